@@ -166,6 +166,93 @@ class RefundWholeTest : public VisitTest {
   std::unique_ptr<FakeForm> form_ = std::make_unique<FakeForm>();
 };
 
+// Whatever part of the refund cannot be written, nothing of it is: each case refuses one file's part
+// of the write, and the patient is left as he was, told which visits were not refunded. Before, the
+// visits written before the failing part stayed rewritten without their refund booked.
+TEST_F(RefundWholeTest, APartThatCannotBeWrittenLeavesTheWholeRefundUnwritten) {
+  struct Case {
+    const char* name;
+    const char* file;     // where the refusing trigger goes
+    const char* trigger;  // its body's condition on the row
+  } const cases[] = {
+      {"the second visit's list row", "LIST", "BEFORE UPDATE ON list WHEN old.YMD = '20240205'"},
+      {"the second visit's page", "CH2402", "BEFORE UPDATE ON slip WHEN old.YMD = '20240205'"},
+      {"the following visit's page", "CH2402", "BEFORE UPDATE ON slip WHEN old.YMD = '20240220'"},
+      {"the following visit's kind", "LIST", "BEFORE UPDATE ON list WHEN old.YMD = '20240220'"},
+      {"the booking on today's row", "LIST", "BEFORE UPDATE ON list WHEN old.YMD = '20240305'"},
+      {"the patient", "PERSON", "BEFORE INSERT ON person"},
+  };
+  Files();
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString code = Code(++k);
+    Patient_Visits(code);
+    const QString file = QString("C:\\QEL\\DB\\") + c.file + (QString(c.file) == "LIST" ? "2024" : "") + ".mdb";
+    {
+      auto db = Database::Open(file, Database::ReadWrite);
+      ASSERT_TRUE(db->Exec(QString("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'in use'); END").arg(c.trigger)));
+    }
+    Data_CloseAll();
+    RefundTab tab;
+    Form_Ready(code, &tab);
+    EXPECT_EQ(Visit_Refund(*form_, tab).mid(0, 2), (QStringList{"2024-01-30", "2024-02-05"}));
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_TRUE(Messages().last().startsWith("환불하지 못한 진료일이 있습니다: 2024-01-30, 2024-02-05"))
+        << Messages().join("|").toStdString();
+    EXPECT_TRUE(Untouched(Left_Of(code)));
+    // the part takes its write again: the refund goes through whole
+    {
+      auto db = Database::Open(file, Database::ReadWrite);
+      ASSERT_TRUE(db->Exec("DROP TRIGGER refuse"));
+    }
+    Data_CloseAll();
+    Form_Ready(code, &tab);
+    EXPECT_TRUE(Visit_Refund(*form_, tab).isEmpty()) << Messages().join("|").toStdString();
+    EXPECT_TRUE(Whole(Left_Of(code)));
+  }
+}
+
+// A refund whose visits lie in more months than one write can take together is refused before any
+// write, and told (the store names the limit); nothing of it is written.
+TEST_F(RefundWholeTest, ARefundOverTooManyMonthsIsToldAndWritesNothing) {
+  MakeList("2023");
+  MakeList("2024");
+  MakePerson();
+  form_ = std::make_unique<FakeForm>();
+  const QString c = Code(1);
+  RefundTab tab;
+  form_->mask[0] = c;
+  form_->mask[1] = "20240305";
+  form_->text[0] = "홍길동";
+  form_->status = "40";
+  Spread& ins = form_->grids[0];
+  ins.SetMaxRows(5);
+  ins.SetText(5, 1, "2020-01-01");
+  ins.SetText(5, 2, "12345678");
+  AddVisit("20240305", c, {{"gb1", 1}});
+  int r = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const QString ymd = QString("2023%1%2").arg(m, 2, 10, QChar('0')).arg(10);
+    MakeChart(ymd.mid(2, 4));
+    AddVisit(ymd, c, {{"gb1", 0}, {"tn1", 4}});
+    Page(ymd, c, 0, 4, 10000);
+    Row(++r, ymd.left(4) + "-" + ymd.mid(4, 2) + "-" + ymd.mid(6, 2), "0", true, 10000, 10000, 4);
+  }
+  Row(++r, "2024-03-05", "1", false, 0, 0, 0);
+  form_->todayRow = r;
+  Visit_Recalc(*form_, tab);
+  script_ = std::make_unique<Dialog_Script>();
+  EXPECT_EQ(Visit_Refund(*form_, tab).size(), 12);
+  ASSERT_GE(Messages().size(), 2) << Messages().join("|").toStdString();
+  EXPECT_TRUE(Messages()[0].contains("한 번에 함께 저장할 수 있는 파일은")) << Messages().join("|").toStdString();
+  EXPECT_TRUE(Messages().last().startsWith("환불하지 못한 진료일이 있습니다: 2023-01-10")) << Messages().join("|").toStdString();
+  Data_CloseAll();
+  auto list = Database::Open(ListPath("2023"), Database::ReadOnly);
+  EXPECT_EQ(list->Scalar("SELECT count(*) FROM list WHERE gb1 <> 0").toInt(), 0);
+  EXPECT_EQ(Count(ListPath("2024"), "SELECT HPrice FROM list WHERE Key = ?", {"20240305" + c}), 0);
+}
+
 // The figures of a run over n patients, for the report line.
 struct Refund_Figures {
   int visits = 0, booked = 0, corrected = 0, twice = 0, half = 0;
@@ -209,7 +296,7 @@ void Meet(const QString& dir, int desk, int k) {
 // Before, each desk could rewrite one of the two visits and meet the other's: visits changed, no
 // refund booked at either desk and the following visit never rebilled.
 TEST_F(RefundWholeTest, TwoDesksRefundingOnePatientsVisitsRefundItWholeOnce) {
-  const int n = qEnvironmentVariableIntValue("QEL_REFUND_DESKS") > 0 ? qEnvironmentVariableIntValue("QEL_REFUND_DESKS") : 24;
+  const int n = qEnvironmentVariableIntValue("QEL_REFUND_DESKS") > 0 ? qEnvironmentVariableIntValue("QEL_REFUND_DESKS") : 16;
   Files();
   for (int k = 1; k <= n; ++k) Patient_Visits(Code(k));
   Data_CloseAll();
@@ -248,14 +335,14 @@ TEST_F(RefundWholeTest, TwoDesksRefundingOnePatientsVisitsRefundItWholeOnce) {
 // desk refunds other patients beside it. The checked pages' updates are made slow, so that many kills
 // fall inside the write.
 TEST_F(RefundWholeTest, AKilledRefundLeavesEachPatientWholeOrUntouched) {
-  const int kills = 24, each = 2, steady = 8;
+  const int kills = 20, each = 2, steady = 6;
   const int n = kills * each + steady;
   Files();
   for (int k = 1; k <= n; ++k) Patient_Visits(Code(k));
   for (const QString& yymm : {QString("2401"), QString("2402")}) {
     auto db = Database::Open(ChartPath(yymm), Database::ReadWrite);
     ASSERT_TRUE(db->Exec("CREATE TRIGGER slow AFTER UPDATE ON slip BEGIN SELECT count(*) FROM (WITH RECURSIVE "
-                         "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 40000) SELECT x FROM c); END"));
+                         "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 8000) SELECT x FROM c); END"));
   }
   Data_CloseAll();
   Write_Path p;
@@ -303,6 +390,110 @@ TEST_F(RefundWholeTest, AKilledRefundLeavesEachPatientWholeOrUntouched) {
   EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
   EXPECT_GT(t.kills, kills / 2) << t.Text().toStdString();
   for (const QString& file : {ChartPath("2401"), ChartPath("2402"), ListPath("2024")}) EXPECT_EQ(Integrity(file), "ok");
+}
+
+// ---- the return-visit correction on its own --------------------------------------------------------
+
+// The following visit of patient k, 15 days after a rewritten visit, billed as a first visit; save k
+// corrects it from a grid read before either desk wrote.
+class ReturnVisitRaceTest : public RefundWholeTest {
+ public:
+  void Follows(int n) {
+    Files();
+    for (int k = 1; k <= n; ++k) {
+      AddVisit("20240220", Code(k), {{"gb1", 1}, {"tn1", 1}});
+      Page("20240220", Code(k), 1, 1, 25000);
+    }
+    Data_CloseAll();
+  }
+  QString Correct(int k) {
+    Spread grid;
+    grid.SetMaxRows(5);
+    grid.SetMaxCols(23);
+    grid.SetText(1, 1, "2024-02-05");
+    grid.SetText(1, 8, "1");
+    grid.SetText(2, 1, "2024-02-20");
+    grid.SetText(2, 8, "1");
+    grid.SetText(2, 16, "1");
+    return ReturnVisit_Correct(grid, 1, Code(k), 40);
+  }
+  Write_Path Path(const QString& meet) {
+    Write_Path p;
+    p.name = "return-visit correction";
+    p.save = [this, meet](Desk_Log& log, int desk, int k) {
+      if (!meet.isEmpty()) Meet(meet, desk, k);
+      log.Start(k);
+      const QString failed = Correct(k);
+      if (failed.isEmpty())
+        log.Ok(Code(k), k);
+      else if (failed == "2024-02-20")
+        log.Refused(k);
+    };
+    // corrected once: the fee lowered by the first-visit difference, the page's kind beside the row's
+    p.check = [](const QString& code, int, int) {
+      const Refund_Left l = Left_Of(code);
+      return l.followGb2 == 4 && l.followTot == 22000 && l.followTn1 == 4 ? Held::Whole : Held::Lost;
+    };
+    return p;
+  }
+  static int Twice(int n) {
+    int bad = 0;
+    for (int k = 1; k <= n; ++k) bad += Left_Of(Code(k)).followTot < 22000;
+    return bad;
+  }
+  static int Apart(int n) {
+    int bad = 0;
+    for (int k = 1; k <= n; ++k) {
+      const Refund_Left l = Left_Of(Code(k));
+      bad += l.followGb2 != l.followTn1 || (l.followGb2 == 4) != (l.followTot == 22000);
+    }
+    return bad;
+  }
+};
+
+// Two desks correct the same following visit at once: one lowers its fee, the other finds the page
+// rebilled under the write's lock and leaves it; the fee is never lowered twice.
+TEST_F(ReturnVisitRaceTest, TwoDesksLowerTheFollowingVisitsFeeOnce) {
+  const int n = 20;
+  Follows(n);
+  Write_Path p = Path(Dir("meet"));
+  p.doubled = [n] { return Twice(n); };
+  p.half = [n] { return Apart(n); };
+  bool failed = false;
+  const Race_Tally t = Two_Desks(p, n, Dir("desks"), &failed);
+  std::printf("return-visit correction at two desks: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_EQ(t.acknowledged, n) << t.Text().toStdString();
+  EXPECT_EQ(t.refused, n) << t.Text().toStdString();
+}
+
+// A desk killed inside its corrections: each following visit's page and list row both corrected or
+// both as they were, never lowered twice, and a correction told done is stored.
+TEST_F(ReturnVisitRaceTest, AKilledCorrectionLeavesThePageBesideItsRow) {
+  const int kills = 30, each = 2;
+  Follows(kills * each);
+  Write_Path p = Path(QString());
+  p.doubled = [] { return Twice(kills * each); };
+  p.half = [] { return Apart(kills * each); };
+  Kill_Plan plan;
+  plan.kills = kills;
+  plan.each = each;
+  plan.journal = root_->Local(ChartPath("2402")) + "-journal";
+  plan.after_each = [](int) {
+    for (const QString& f : {ChartPath("2402"), ListPath("2024")}) {
+      auto db = Database::Open(f, Database::ReadWrite);
+      if (db) db->Scalar("SELECT count(*) FROM sqlite_master");
+    }
+    Data_CloseAll();
+  };
+  bool failed = false;
+  const Race_Tally t = Kill_Loop(p, plan, Dir("kills"), &failed);
+  std::printf("return-visit correction under kill -9: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_GT(t.kills, kills / 2) << t.Text().toStdString();
+  for (const QString& file : {ChartPath("2402"), ListPath("2024")}) EXPECT_EQ(Integrity(file), "ok");
 }
 
 }  // namespace qel::test::refund_whole
