@@ -213,6 +213,30 @@ TEST_F(RefundWholeTest, APartThatCannotBeWrittenLeavesTheWholeRefundUnwritten) {
   }
 }
 
+// The following visit was rebilled at another desk after this grid was read: its fee is not lowered a
+// second time, the whole refund is given up and told, and the grid is read again.
+TEST_F(RefundWholeTest, AFollowingVisitRebilledElsewhereGivesTheWholeRefundUp) {
+  Files();
+  const QString c = Code(1);
+  Patient_Visits(c);
+  RefundTab tab;
+  Form_Ready(c, &tab);
+  {
+    auto db = Database::Open(ChartPath("2402"), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("UPDATE slip SET gb2 = 4, Tot = 22000 WHERE Key = ?", {"20240220" + c + "^01"}));
+  }
+  Data_CloseAll();
+  EXPECT_EQ(Visit_Refund(*form_, tab), (QStringList{"2024-01-30", "2024-02-05", "2024-02-20"}));
+  ASSERT_FALSE(Messages().isEmpty());
+  EXPECT_TRUE(Messages().last().contains("2024-02-20: 다른 자리에서 진찰 구분이 바뀌었습니다")) << Messages().last().toStdString();
+  const Refund_Left l = Left_Of(c);
+  EXPECT_EQ(l.oldVisits, 2);
+  EXPECT_EQ(l.followTot, 22000);
+  EXPECT_EQ(l.booked, 0);
+  EXPECT_FALSE(l.person);
+  EXPECT_TRUE(form_->Called("VisitPay_History_Load:" + c));
+}
+
 // A refund whose visits lie in more months than one write can take together is refused before any
 // write, and told (the store names the limit); nothing of it is written.
 TEST_F(RefundWholeTest, ARefundOverTooManyMonthsIsToldAndWritesNothing) {
