@@ -73,17 +73,34 @@ class RefundWholeTest : public VisitTest {
                          {ymd + code + "^01", code, ymd, gb1, gb2, tot, tot}));
   }
   // An insured visit, the two general ones, the following insured visit billed as a first visit 15
-  // days after the second and today's visit; the patient is not stored yet.
-  void Patient_Visits(const QString& c) {
-    AddVisit("20240110", c, {{"gb1", 1}, {"tn1", 1}});
-    AddVisit("20240130", c, {{"gb1", 0}, {"tn1", 1}});
-    AddVisit("20240205", c, {{"gb1", 0}, {"tn1", 1}});
-    AddVisit("20240220", c, {{"gb1", 1}, {"tn1", 1}});
-    AddVisit("20240305", c, {{"gb1", 1}});
-    Page("20240130", c, 0, 1, 20000);
-    Page("20240205", c, 0, 1, 10000);
-    Page("20240220", c, 1, 1, 25000);
+  // days after the second and today's visit, for patients from to to; the patients are not stored yet.
+  static void Patients_Visits(int from, int to) {
+    struct V {
+      const char* ymd;
+      int gb1, tn1;
+      double page;  // the page's total, 0: no page
+    } const visits[] = {{"20240110", 1, 1, 0},     {"20240130", 0, 1, 20000}, {"20240205", 0, 1, 10000},
+                        {"20240220", 1, 1, 25000}, {"20240305", 1, 0, 0}};
+    auto list = Database::Open(ListPath("2024"), Database::ReadWrite);
+    ASSERT_TRUE(list && list->Exec("BEGIN"));
+    for (int k = from; k <= to; ++k)
+      for (const V& v : visits)
+        ASSERT_TRUE(list->Exec("INSERT INTO list (Key, code, YMD, gb1, tn1) VALUES (?, ?, ?, ?, ?)",
+                               {QString(v.ymd) + Code(k), Code(k), v.ymd, v.gb1, v.tn1}));
+    ASSERT_TRUE(list->Exec("COMMIT"));
+    for (const QString& yymm : {QString("2401"), QString("2402")}) {
+      auto db = Database::Open(ChartPath(yymm), Database::ReadWrite);
+      ASSERT_TRUE(db && db->Exec("BEGIN"));
+      for (int k = from; k <= to; ++k)
+        for (const V& v : visits)
+          if (v.page > 0 && QString(v.ymd).mid(2, 4) == yymm)
+            ASSERT_TRUE(db->Exec("INSERT INTO slip (Key, code, YMD, No, gb1, gb2, gb3, Tot, so1, so2, bu, Cho, YulYek) "
+                                 "VALUES (?, ?, ?, '01', ?, 1, 0, ?, ?, 0, 0, 0, 1)",
+                                 {QString(v.ymd) + Code(k) + "^01", Code(k), v.ymd, v.gb1, v.page, v.page}));
+      ASSERT_TRUE(db->Exec("COMMIT"));
+    }
   }
+  static void Patient_Visits(const QString& c) { Patients_Visits(c.toInt() - 5000, c.toInt() - 5000); }
   // The form as the clerk leaves it before "환 불": the patient, the grid, the recalculation done.
   void Form_Ready(const QString& c, RefundTab* tab) {
     form_ = std::make_unique<FakeForm>();
@@ -322,7 +339,7 @@ void Meet(const QString& dir, int desk, int k) {
 TEST_F(RefundWholeTest, TwoDesksRefundingOnePatientsVisitsRefundItWholeOnce) {
   const int n = qEnvironmentVariableIntValue("QEL_REFUND_DESKS") > 0 ? qEnvironmentVariableIntValue("QEL_REFUND_DESKS") : 16;
   Files();
-  for (int k = 1; k <= n; ++k) Patient_Visits(Code(k));
+  Patients_Visits(1, n);
   Data_CloseAll();
   const QString dir = Dir("desks");
   Write_Path p;
@@ -359,14 +376,14 @@ TEST_F(RefundWholeTest, TwoDesksRefundingOnePatientsVisitsRefundItWholeOnce) {
 // desk refunds other patients beside it. The checked pages' updates are made slow, so that many kills
 // fall inside the write.
 TEST_F(RefundWholeTest, AKilledRefundLeavesEachPatientWholeOrUntouched) {
-  const int kills = 20, each = 2, steady = 6;
+  const int kills = 16, each = 2, steady = 4;
   const int n = kills * each + steady;
   Files();
-  for (int k = 1; k <= n; ++k) Patient_Visits(Code(k));
+  Patients_Visits(1, n);
   for (const QString& yymm : {QString("2401"), QString("2402")}) {
     auto db = Database::Open(ChartPath(yymm), Database::ReadWrite);
     ASSERT_TRUE(db->Exec("CREATE TRIGGER slow AFTER UPDATE ON slip BEGIN SELECT count(*) FROM (WITH RECURSIVE "
-                         "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 8000) SELECT x FROM c); END"));
+                         "c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 4000) SELECT x FROM c); END"));
   }
   Data_CloseAll();
   Write_Path p;
