@@ -202,30 +202,6 @@ VisitFiles Visit_Files(const QString& ymd) {
   return f;
 }
 
-// A visit's page and its list row rewritten in one transaction over both files: a kill or a failure
-// never leaves the page's new class and amounts beside the row's old ones. Done when committed (a
-// page or row that is missing is passed over); *listDone: the list row was rewritten.
-Step Visit_Rewrite(const QString& chartNo, const RefundValues& rv, const RowValues& row, int gap, const Spread& grid,
-                   int gridRow, bool today, bool* listDone) {
-  *listDone = false;
-  const VisitFiles f = Visit_Files(row.ymd);
-  if (f.paths.isEmpty()) return Step::Missing;
-  Step list = Step::Missing;
-  DbError e;
-  const bool ok = Joint_Transact(
-      f.paths,
-      [&](Database& db, const QStringList& s, DbError* err) {
-        if (f.chart >= 0 && Page_Rewrite(db, s[f.chart], err, chartNo, rv, row, gap) == Step::Failed) return false;
-        if (f.list >= 0) list = List_Rewrite(db, s[f.list], err, chartNo, rv, row, gap, grid, gridRow, today);
-        return list != Step::Failed && list != Step::Already;  // refunded already: the page goes back too
-      },
-      &e);
-  if (list == Step::Already) return Step::Already;
-  if (!ok) return Step::Failed;
-  *listDone = list == Step::Done;
-  return Step::Done;
-}
-
 // The date as the grid shows it, for the failure report.
 QString Shown(const QString& ymd) { return ymd.left(4) + "-" + ymd.mid(4, 2) + "-" + ymd.mid(6, 2); }
 
@@ -246,19 +222,19 @@ QStringList Refunded_Already(const Spread& grid, const QString& chartNo, const R
   return dates;
 }
 
-const char* const kRefundedAgain =
-    "\r\n\r\n다른 자리에서 환불했거나 이미 환불한 진료일은 다시 환불하지 않습니다. 환자를 다시 불러 확인하세요.";
+// The return-visit correction of the visit that follows the last rewritten row, as two steps of a
+// write: its page, then its list row's kind. Filled by ReturnVisit_Find, the outcome by the page step.
+struct ReturnVisit {
+  QString d, key, chartNo;
+  int tn1 = 0, newGb2 = 0, listTn1 = 0;
+  double diff = 0, age = 0;
+  VisitFiles f;
+  bool noPage = false, changed = false;
+};
 
-}  // namespace
-
-int Refund_Gap(const QString& refYmd, int refDays, const QString& ymd) {
-  if (refYmd.isEmpty()) return 31;
-  int gap = int(Ymd_ToDate(refYmd).daysTo(Ymd_ToDate(ymd)));
-  if (Setting_DaysFirstVisitOn() && refDays > 0) gap -= refDays - 1;
-  return gap;
-}
-
-QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, double age) {
+// The following insured visit within 30 days of the last rewritten row: false when there is none or
+// its month has no chart file.
+bool ReturnVisit_Find(const Spread& grid, int lastRow, const QString& chartNo, double age, ReturnVisit* r) {
   QString refYmd = Row_Ymd(grid, lastRow);
   int refDays = Row_Int(grid, lastRow, 22);
   int row = 0;
@@ -274,9 +250,15 @@ QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, d
     row = r;
     break;
   }
-  if (row == 0) return QString();
+  if (row == 0) return false;
 
-  const QString d = Row_Ymd(grid, row);
+  ReturnVisit& v = *r;
+  v = ReturnVisit();
+  v.d = Row_Ymd(grid, row);
+  v.chartNo = chartNo;
+  v.age = age;
+  v.key = v.d + chartNo + QStringLiteral("^01");
+  const QString& d = v.d;
   const int tn1 = Row_Int(grid, row, 16);
   int newGb2 = tn1;
   double diff = 0;
@@ -287,129 +269,176 @@ QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, d
     case 11: case 13: newGb2 = tn1 + 1; diff = Zx(52, d) - Zx(54, d); break;
     default: break;
   }
+  v.tn1 = tn1;
+  v.newGb2 = newGb2;
+  v.diff = diff;
+  v.f = Visit_Files(d);
+  return v.f.chart >= 0;
+}
 
+// The following visit's page rebilled as a return visit, inside the caller's transaction (schema: its
+// chart file). true when done, also when the page is missing (r.noPage: its list row then stays) or its
+// kind is outside the table (the page is kept, the list row takes the page's kind); false with err
+// filled on a failure, false with err empty when the page's kind is no longer the grid's (r.changed).
+bool ReturnVisit_Page(ReturnVisit& r, Database& db, const QString& schema, DbError* err) {
+  const QString& d = r.d;
+  const QString& key = r.key;
+  const int tn1 = r.tn1, newGb2 = r.newGb2;
+  const double diff = r.diff, age = r.age;
+  const QString& chartNo = r.chartNo;
+  r.noPage = r.changed = false;
+  int gb1 = 0, pageGb2 = 0;
+  double tot = 0, so1 = 0, so2 = 0, bu = 0;
+  {
+    Query q(db, "SELECT gb1, gb2, Tot, so1, so2, bu FROM " + schema + ".slip WHERE key = ?");
+    q.Bind(1, key);
+    if (!q.Ok() || !q.Next()) {
+      if (!q.Ok() || q.Error().Failed()) {
+        Read_Failed(q, err);
+        return false;
+      }
+      r.noPage = true;  // no page: the list row stays as it is
+      return true;
+    }
+    gb1 = q.Value(0).toInt();
+    pageGb2 = q.Value(1).toInt();
+    tot = q.Value(2).toDouble() - diff;
+    so1 = q.Value(3).toDouble() - diff;
+    so2 = q.Value(4).toDouble();
+    bu = q.Value(5).toDouble();
+  }
+  // the fee is lowered only from the kind the grid was read with: a page rebilled meanwhile (at
+  // another desk) would lose the difference twice
+  if (diff != 0 && pageGb2 != tn1) {
+    r.changed = true;
+    return false;
+  }
+  // a kind outside the table keeps its page; the list row then takes the page's own kind
+  r.listTn1 = diff != 0 ? newGb2 : pageGb2;
+
+  QStringList cols{"gb2", "Tot", "so1"};
+  QVariantList vals{newGb2, tot, so1};
+  auto set = [&](const char* col, const QVariant& v) {
+    for (int i = 0; i < cols.size(); ++i)
+      if (cols[i] == QLatin1String(col)) {
+        vals[i] = v;
+        return;
+      }
+    cols << QString::fromLatin1(col);
+    vals << v;
+  };
+  const int kind = InstKind();
+  const double a0 = d.compare(QStringLiteral("20000701")) >= 0 ? 65 : 70;
+  auto aidTotal = [&]() {
+    const double pga = so2 * Zx(48, d) / 100;
+    tot = so1 + so2 + pga;
+    set("YulYek", 0);
+    set("Ga", Zx(48, d));
+    set("PGa", pga);
+    set("Tot", tot);
+  };
+  switch (gb1) {
+    case 1:
+      if (kind == 3) {
+        bu -= diff;
+      } else if (kind == 6) {
+        if (!DateReached(Setting_RelativeValueFrom(), d) || tot > Zx(41, d))
+          bu = tot * Zx(43, d) / 100;
+        else
+          bu = tot > Zx(31, d) ? Zx(42, d) : Zx(32, d);
+      } else if (tot > Zx(41, d)) {
+        set("YulYek", 1);
+        bu = tot * Zx(43, d) / 100;
+      } else {
+        set("YulYek", 2);
+        if (!DateReached(Setting_RelativeValueFrom(), d))
+          bu = Zx(42, d);
+        else if (tot > Zx(31, d))
+          bu = age >= a0 ? Zx(50, d) : Zx(42, d);
+        else
+          bu = age >= a0 ? Zx(33, d) : Zx(32, d);
+      }
+      set("bu", bu);
+      set("Cho", tot - bu);
+      break;
+    case 2:
+      aidTotal();
+      // the share in force on the visit's date, as the recalculation takes it
+      bu = MedAid1_Share(d, PsSlip_Count(chartNo, d) > 0, kind);
+      set("bu", bu);
+      set("Cho", tot - bu);
+      break;
+    case 3:
+      aidTotal();
+      bu = Primary(kind) ? Zx(45, d) : tot * Zx(49, d) / 100;
+      set("bu", bu);
+      set("Cho", tot - bu);
+      break;
+    case 4:
+    case 5: {
+      aidTotal();
+      double jang = 0;
+      if (Primary(kind)) {
+        jang = Zx(47, d);
+        bu = Zx(45, d) - Zx(47, d);
+      } else {
+        jang = tot * Zx(49, d) / 100;
+        bu = 0;
+      }
+      set("Jang", jang);
+      set("bu", bu);
+      set("Cho", tot - bu - jang);
+      break;
+    }
+    default:
+      break;
+  }
+  // a kind outside the table keeps its page unchanged
+  return diff == 0 || Row_Update(db, schema + ".slip", cols, vals, key, err);
+}
+
+// Its list row's kind, after the page step (nothing when the page was missing).
+bool ReturnVisit_List(const ReturnVisit& r, Database& db, const QString& schema, DbError* err) {
+  return r.noPage || Row_Update(db, schema + ".list", {QStringLiteral("tn1")}, {r.listTn1}, r.d + r.chartNo, err);
+}
+
+// One visit of the refund, as the grid gives it, with its files.
+struct PlannedVisit {
+  RowValues row;
+  int gap = 31, gridRow = 0;
+  bool today = false;
+  VisitFiles f;
+};
+
+const char* const kNotRefunded = "\r\n(환불하지 않았습니다.)";
+const char* const kNothingChanged =
+    "\r\n\r\n해당 진료일의 챠트와 접수 자료는 바뀌지 않았습니다. 데이타베이스를 확인한 후 다시 환불하세요.";
+const char* const kRefundedAgain =
+    "\r\n\r\n다른 자리에서 환불했거나 이미 환불한 진료일은 다시 환불하지 않습니다. 환자를 다시 불러 확인하세요.";
+
+}  // namespace
+
+int Refund_Gap(const QString& refYmd, int refDays, const QString& ymd) {
+  if (refYmd.isEmpty()) return 31;
+  int gap = int(Ymd_ToDate(refYmd).daysTo(Ymd_ToDate(ymd)));
+  if (Setting_DaysFirstVisitOn() && refDays > 0) gap -= refDays - 1;
+  return gap;
+}
+
+QString ReturnVisit_Correct(Spread& grid, int lastRow, const QString& chartNo, double age) {
+  ReturnVisit r;
+  if (!ReturnVisit_Find(grid, lastRow, chartNo, age, &r)) return QString();
   // the page and the list row's kind in one transaction over both files
-  const VisitFiles f = Visit_Files(d);
-  if (f.chart < 0) return QString();
-  const QString key = d + chartNo + QStringLiteral("^01");
-  bool noPage = false, changed = false;
   DbError e;
   const bool ok = Joint_Transact(
-      f.paths,
+      r.f.paths,
       [&](Database& db, const QStringList& schemas, DbError* err) {
-        int gb1 = 0, pageGb2 = 0;
-        double tot = 0, so1 = 0, so2 = 0, bu = 0;
-        {
-          Query q(db, "SELECT gb1, gb2, Tot, so1, so2, bu FROM " + schemas[f.chart] + ".slip WHERE key = ?");
-          q.Bind(1, key);
-          if (!q.Ok() || !q.Next()) {
-            if (!q.Ok() || q.Error().Failed()) {
-              Read_Failed(q, err);
-              return false;
-            }
-            noPage = true;  // no page: the list row stays as it is
-            return false;
-          }
-          gb1 = q.Value(0).toInt();
-          pageGb2 = q.Value(1).toInt();
-          tot = q.Value(2).toDouble() - diff;
-          so1 = q.Value(3).toDouble() - diff;
-          so2 = q.Value(4).toDouble();
-          bu = q.Value(5).toDouble();
-        }
-        // the fee is lowered only from the kind the grid was read with: a page rebilled meanwhile (at
-        // another desk) would lose the difference twice
-        if (diff != 0 && pageGb2 != tn1) {
-          changed = true;
-          return false;
-        }
-        // a kind outside the table keeps its page; the list row then takes the page's own kind
-        const int listTn1 = diff != 0 ? newGb2 : pageGb2;
-
-        QStringList cols{"gb2", "Tot", "so1"};
-        QVariantList vals{newGb2, tot, so1};
-        auto set = [&](const char* col, const QVariant& v) {
-          for (int i = 0; i < cols.size(); ++i)
-            if (cols[i] == QLatin1String(col)) {
-              vals[i] = v;
-              return;
-            }
-          cols << QString::fromLatin1(col);
-          vals << v;
-        };
-        const int kind = InstKind();
-        const double a0 = d.compare(QStringLiteral("20000701")) >= 0 ? 65 : 70;
-        auto aidTotal = [&]() {
-          const double pga = so2 * Zx(48, d) / 100;
-          tot = so1 + so2 + pga;
-          set("YulYek", 0);
-          set("Ga", Zx(48, d));
-          set("PGa", pga);
-          set("Tot", tot);
-        };
-        switch (gb1) {
-          case 1:
-            if (kind == 3) {
-              bu -= diff;
-            } else if (kind == 6) {
-              if (!DateReached(Setting_RelativeValueFrom(), d) || tot > Zx(41, d))
-                bu = tot * Zx(43, d) / 100;
-              else
-                bu = tot > Zx(31, d) ? Zx(42, d) : Zx(32, d);
-            } else if (tot > Zx(41, d)) {
-              set("YulYek", 1);
-              bu = tot * Zx(43, d) / 100;
-            } else {
-              set("YulYek", 2);
-              if (!DateReached(Setting_RelativeValueFrom(), d))
-                bu = Zx(42, d);
-              else if (tot > Zx(31, d))
-                bu = age >= a0 ? Zx(50, d) : Zx(42, d);
-              else
-                bu = age >= a0 ? Zx(33, d) : Zx(32, d);
-            }
-            set("bu", bu);
-            set("Cho", tot - bu);
-            break;
-          case 2:
-            aidTotal();
-            // the share in force on the visit's date, as the recalculation takes it
-            bu = MedAid1_Share(d, PsSlip_Count(chartNo, d) > 0, kind);
-            set("bu", bu);
-            set("Cho", tot - bu);
-            break;
-          case 3:
-            aidTotal();
-            bu = Primary(kind) ? Zx(45, d) : tot * Zx(49, d) / 100;
-            set("bu", bu);
-            set("Cho", tot - bu);
-            break;
-          case 4:
-          case 5: {
-            aidTotal();
-            double jang = 0;
-            if (Primary(kind)) {
-              jang = Zx(47, d);
-              bu = Zx(45, d) - Zx(47, d);
-            } else {
-              jang = tot * Zx(49, d) / 100;
-              bu = 0;
-            }
-            set("Jang", jang);
-            set("bu", bu);
-            set("Cho", tot - bu - jang);
-            break;
-          }
-          default:
-            break;
-        }
-        // a kind outside the table keeps its page unchanged
-        if (diff != 0 && !Row_Update(db, schemas[f.chart] + ".slip", cols, vals, key, err)) return false;
-        return f.list < 0 ||
-               Row_Update(db, schemas[f.list] + ".list", {QStringLiteral("tn1")}, {listTn1}, d + chartNo, err);
+        if (!ReturnVisit_Page(r, db, schemas[r.f.chart], err)) return false;
+        if (r.noPage) return false;  // nothing to write
+        return r.f.list < 0 || ReturnVisit_List(r, db, schemas[r.f.list], err);
       },
       &e);
-  return ok || (noPage && !changed && !e.Failed()) ? QString() : Shown(d);
+  return ok || (r.noPage && !e.Failed()) ? QString() : Shown(r.d);
 }
 
 QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
@@ -431,21 +460,26 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
   rv.age = Val(form.StatusPanel(3));
   rv.instKind = InstKind();
   const bool programmeRun = rv.programme == 2 || rv.programme == 3;
-
   Spread& grid = form.PersonSpread(4);
-  // a visit refunded since this form was read is never paid out twice: nothing is written
-  if (const QStringList done = Refunded_Already(grid, chartNo, rv, programmeRun); !done.isEmpty()) {
-    Msg_Box(QStringLiteral("이미 환불된 진료일입니다: ") + done.join(QStringLiteral(", ")) + QString::fromUtf8(kRefundedAgain) +
-                QStringLiteral("\r\n(환불하지 않았습니다.)"),
-            vbExclamation);
-    return done;
-  }
-  QStringList failed, already, rewritten;
-  QString refYmd;
-  int refDays = 0;
-  int count = 0, lastRow = 0;
-  bool todayWritten = false;
-  {
+
+  // What another desk changed between a read here and the write is seen inside the write, which then
+  // is given up whole: the write is tried again from a fresh read when today's row moved, else told.
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    // a visit refunded since this form was read is never paid out twice: nothing is written
+    if (const QStringList done = Refunded_Already(grid, chartNo, rv, programmeRun); !done.isEmpty()) {
+      Msg_Box(QStringLiteral("이미 환불된 진료일입니다: ") + done.join(QStringLiteral(", ")) +
+                  QString::fromUtf8(kRefundedAgain) + QString::fromUtf8(kNotRefunded),
+              vbExclamation);
+      return done;
+    }
+
+    // the visits to rewrite, with their gaps, as the grid gives them
+    std::vector<PlannedVisit> visits;
+    QStringList dates;
+    QString refYmd;
+    int refDays = 0;
+    int lastRow = 0;
+    bool todayChecked = false;
     for (int r = 1; r <= grid.MaxRows(); ++r) {
       if (Trim(grid.GetText(r, kPayDate)).isEmpty()) break;
       if (Trim(grid.GetText(r, kPayDate)).size() != 10) continue;
@@ -457,83 +491,168 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
         refDays = Row_Int(grid, r, 22);
       }
       if (!qualifies) continue;
-      ++count;
       lastRow = r;
-      const int gap = Refund_Gap(refYmd, refDays, ymd);
+      PlannedVisit v;
+      v.gap = Refund_Gap(refYmd, refDays, ymd);
       if (!refYmd.isEmpty()) {
         refYmd = ymd;
         refDays = Row_Int(grid, r, 22);
       }
-      RowValues row;
-      row.ymd = ymd;
-      row.insurer = Row_Int(grid, r, 18);
-      row.share = Row_Int(grid, r, 19);
-      row.support = Row_Int(grid, r, 23);
-      const bool today = ymd == regDate;
-      bool listDone = false;
-      const Step step = Visit_Rewrite(chartNo, rv, row, gap, grid, r, today, &listDone);
-      if (step == Step::Failed) failed << Shown(ymd);
-      if (step == Step::Already) already << Shown(ymd);
-      if (step == Step::Done) rewritten << Shown(ymd);
-      if (today && listDone) todayWritten = true;
+      v.row.ymd = ymd;
+      v.row.insurer = Row_Int(grid, r, 18);
+      v.row.share = Row_Int(grid, r, 19);
+      v.row.support = Row_Int(grid, r, 23);
+      v.gridRow = r;
+      v.today = ymd == regDate;
+      todayChecked = todayChecked || v.today;
+      v.f = Visit_Files(ymd);
+      visits.push_back(v);
+      dates << Shown(ymd);
     }
-  }
-  if (!already.isEmpty()) {
-    // another desk refunded some of them in the same moment: the amount worked out here counts them,
-    // so it is neither booked nor the next visit rebilled; the clerk is told which visits changed here
-    form.VisitPay_History_Load(chartNo);
-    Msg_Box(QStringLiteral("이미 환불된 진료일입니다: ") + already.join(QStringLiteral(", ")) + QString::fromUtf8(kRefundedAgain) +
-                (rewritten.isEmpty() ? QString()
-                                     : QStringLiteral("\r\n이 자리에서 바꾼 진료일: ") + rewritten.join(QStringLiteral(", ")) +
-                                           QStringLiteral(" (환불액은 기록하지 않았습니다)")) +
-                (failed.isEmpty() ? QString() : QStringLiteral("\r\n환불하지 못한 진료일: ") + failed.join(QStringLiteral(", "))),
-            vbExclamation);
-    return failed + already;
-  }
-  if (count > 0) {
-    const QString f = ReturnVisit_Correct(grid, lastRow, chartNo, rv.age);
-    if (!f.isEmpty()) failed << f;
-  }
+    const int count = int(visits.size());
+    ReturnVisit follow;
+    const bool correct = count > 0 && ReturnVisit_Find(grid, lastRow, chartNo, rv.age, &follow);
 
-  // the patient and its side row in one transaction over both files
-  form.Person_FromScreen();
-  if (Person_SaveWithSide(chartNo) != 0) {
-    Msg_Box(Setting_PersonDb() + kDbCheck);
-    return failed;
-  }
-  form.Record_Changed() = false;  // stored: opening the next patient asks nothing
-
-  const int32_t todayRow = form.Today_Row();
-  if (!chartNo.isEmpty() && regDate.size() == 8 && count > 0 && !todayWritten) {
-    const QString path = VisitList_Path(Left(regDate, 4));
-    const QString key = regDate + chartNo;
-    const bool found = Find_Data(19, key, path, 1);
-    // a row that could not be read is never replaced by one holding only the refund
-    if (!found && Data_Err.Failed()) {
-      Msg_Box(path + kDbCheck);
-    } else {
-      Rec_List.Key = key;
-      Rec_List.code = chartNo;
-      Rec_List.YMD = regDate;
-      Rec_List.Nm = form.PersonText(0);
-      Rec_List.Id = form.PersonMask(2);
-      if (todayRow > 0) {
-        Rec_List.HPrice = int32_t(Cell_Num(grid, todayRow, kPayHPrice));
-        Rec_List.IPrice = int32_t(Cell_Num(grid, todayRow, kPayIPrice));
+    // Today's row, read as it stands: the booking writes it back whole, and a checked today's visit
+    // takes its refund columns in its own rewrite when the row is there. The write goes on only over
+    // the row as it was read.
+    const QString todayPath = VisitList_Path(Left(regDate, 4));
+    const QString todayKey = regDate + chartNo;
+    const bool todayUsed = !chartNo.isEmpty() && regDate.size() == 8 && count > 0;
+    QVariantList todayBefore;
+    bool book = false;
+    ListRecord booking;
+    if (todayUsed) {
+      const bool readOk = File_Exists(todayPath) &&
+                          Row_Values(todayPath, QStringLiteral("list"), QStringLiteral("Key"), todayKey, &todayBefore);
+      book = !(todayChecked && !todayBefore.isEmpty());
+      const bool found = readOk && book && Find_Data(19, todayKey, todayPath, 1);
+      // a row that could not be read is never replaced by one holding only the refund
+      if (!readOk || (book && !found && (Data_Err.Failed() || !todayBefore.isEmpty()))) {
+        Msg_Box(todayPath + kDbCheck + QString::fromUtf8(kNotRefunded), vbExclamation);
+        return dates;
       }
-      Rec_List.IPrice_CH = Rec_List.IPrice - Rec_List.IPrice_CD;
-      if (Save_Data(19, key, path, 1) != 0) Msg_Box(path + kDbCheck);
+      if (book) {
+        Rec_List.Key = todayKey;
+        Rec_List.code = chartNo;
+        Rec_List.YMD = regDate;
+        Rec_List.Nm = form.PersonText(0);
+        Rec_List.Id = form.PersonMask(2);
+        const int32_t todayRow = form.Today_Row();
+        if (todayRow > 0) {
+          Rec_List.HPrice = int32_t(Cell_Num(grid, todayRow, kPayHPrice));
+          Rec_List.IPrice = int32_t(Cell_Num(grid, todayRow, kPayIPrice));
+        }
+        Rec_List.IPrice_CH = Rec_List.IPrice - Rec_List.IPrice_CD;
+        booking = Rec_List;
+      }
     }
-  }
+    form.Person_FromScreen();
 
-  form.VisitPay_History_Load(chartNo);
-  if (failed.isEmpty())
-    Msg_Box(QStringLiteral("환불 완료"));
-  else
-    Msg_Box(QStringLiteral("환불하지 못한 진료일이 있습니다: ") + failed.join(QStringLiteral(", ")) +
-                QStringLiteral("\r\n\r\n해당 진료일의 챠트와 접수 자료는 바뀌지 않았습니다. 데이타베이스를 확인한 후 다시 환불하세요."),
-            vbExclamation);
-  return failed;
+    // One write over every file: the visits' pages and list rows, the booking, the following visit
+    // and the patient commit together or not at all, also when the program dies midway. A desk that
+    // refunded one of the visits a moment ago is seen under the write's locks.
+    bool moved = false;
+    QStringList already;
+    QString failDate, failPath;
+    DbError failErr;
+    // a step's failure is kept for the one message below, and the write given up
+    auto fail = [&](const QString& date, const QString& path, DbError* err) {
+      failDate = date;
+      failPath = path;
+      failErr = *err;
+      if (!failErr.Failed()) failErr.code = 1;
+      err->Clear();
+      return false;
+    };
+    std::vector<JointStep> steps;
+    if (todayUsed)
+      steps.push_back(JointStep{todayPath, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* err) {
+                                  QVariantList stored;
+                                  if (!Row_Values(db, schema + QStringLiteral(".list"), QStringLiteral("Key"), todayKey,
+                                                  &stored, err))
+                                    return fail(Shown(regDate), todayPath, err);
+                                  moved = stored != todayBefore;
+                                  return !moved;
+                                }});
+    for (const PlannedVisit& v : visits) {
+      const PlannedVisit* pv = &v;
+      if (v.f.chart >= 0)
+        steps.push_back(JointStep{v.f.paths[v.f.chart], 0, QString(), 1,
+                                  [&, pv](Database& db, const QString& schema, DbError* err) {
+                                    if (Page_Rewrite(db, schema, err, chartNo, rv, pv->row, pv->gap) == Step::Failed)
+                                      return fail(Shown(pv->row.ymd), pv->f.paths[pv->f.chart], err);
+                                    return true;
+                                  }});
+      if (v.f.list >= 0)
+        steps.push_back(JointStep{v.f.paths[v.f.list], 0, QString(), 1,
+                                  [&, pv](Database& db, const QString& schema, DbError* err) {
+                                    const Step s = List_Rewrite(db, schema, err, chartNo, rv, pv->row, pv->gap, grid,
+                                                                pv->gridRow, pv->today);
+                                    if (s == Step::Failed) return fail(Shown(pv->row.ymd), pv->f.paths[pv->f.list], err);
+                                    // refunded elsewhere: every visit is looked at, then the write is given up
+                                    if (s == Step::Already) already << Shown(pv->row.ymd);
+                                    return true;
+                                  }});
+    }
+    const QString personPath = Person_DbPath();
+    steps.push_back(JointStep{personPath, 0, QString(), 1,
+                              [&](Database&, const QString&, DbError*) { return already.isEmpty(); }});
+    if (book) steps.push_back(JointStep{todayPath, 19, todayKey, 1, {}, [&] { Rec_List = booking; }});
+    // after the booking: the following visit may be today's, whose row the booking writes whole
+    if (correct) {
+      steps.push_back(JointStep{follow.f.paths[follow.f.chart], 0, QString(), 1,
+                                [&](Database& db, const QString& schema, DbError* err) {
+                                  if (ReturnVisit_Page(follow, db, schema, err)) return true;
+                                  return follow.changed ? false : fail(Shown(follow.d), follow.f.paths[follow.f.chart], err);
+                                }});
+      if (follow.f.list >= 0)
+        steps.push_back(JointStep{follow.f.paths[follow.f.list], 0, QString(), 1,
+                                  [&](Database& db, const QString& schema, DbError* err) {
+                                    return ReturnVisit_List(follow, db, schema, err) ||
+                                           fail(Shown(follow.d), follow.f.paths[follow.f.list], err);
+                                  }});
+    }
+    // the patient and its side row
+    steps.push_back(JointStep{personPath, 17, chartNo, 1, {}});
+    steps.push_back(JointStep{personPath, 18, chartNo, 1, {}});
+
+    const int16_t result = Save_Joint(steps);
+    if (result == 0) {
+      form.Record_Changed() = false;  // stored: opening the next patient asks nothing
+      form.VisitPay_History_Load(chartNo);
+      Msg_Box(QStringLiteral("환불 완료"));
+      return {};
+    }
+    if (result < 0 && moved && attempt < 19) continue;  // today's row changed since the read: read it again
+    if (result < 0 && !already.isEmpty()) {
+      // another desk refunded them in the same moment: nothing was written here
+      form.VisitPay_History_Load(chartNo);
+      Msg_Box(QStringLiteral("이미 환불된 진료일입니다: ") + already.join(QStringLiteral(", ")) +
+                  QString::fromUtf8(kRefundedAgain) + QString::fromUtf8(kNotRefunded),
+              vbExclamation);
+      return already;
+    }
+    QString detail;
+    if (result < 0 && follow.changed) {
+      form.VisitPay_History_Load(chartNo);
+      detail = Shown(follow.d) + QStringLiteral(": 다른 자리에서 진찰 구분이 바뀌었습니다. 환자를 다시 불러 확인하세요.");
+      dates << Shown(follow.d);
+    } else if (result < 0 && moved) {
+      detail = todayPath + QStringLiteral(": 다른 자리에서 계속 바뀌고 있습니다. 잠시 후 다시 환불하세요.");
+    } else if (result < 0) {
+      detail = failDate + QStringLiteral(", ") + failPath + QStringLiteral(": ") + failErr.text;
+    }
+    // a failed record step has told its file; nothing of the refund was written
+    if (dates.isEmpty())
+      Msg_Box(Setting_PersonDb() + kDbCheck);
+    else
+      Msg_Box(QStringLiteral("환불하지 못한 진료일이 있습니다: ") + dates.join(QStringLiteral(", ")) +
+                  QString::fromUtf8(kNothingChanged) + (detail.isEmpty() ? QString() : "\r\n(" + detail + ")"),
+              vbExclamation);
+    return dates;
+  }
+  return {};
 }
 
 }  // namespace qel

@@ -308,7 +308,9 @@ TEST_F(RefundTest, RefundRewritesPagesAndListRowsAndRebillsTheNextVisit) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
-// A page that cannot be written keeps its list row as it was, and the visit is reported.
+// A page that cannot be written leaves the whole refund unwritten: no visit's page or list row, no
+// booking; the visits are reported. Once the page can be written the refund goes through whole, a
+// visit without a page getting its list row rewritten.
 TEST_F(RefundTest, RefundReportsVisitsWhosePageFailed) {
   MakeList("2024");
   MakePerson();
@@ -322,17 +324,31 @@ TEST_F(RefundTest, RefundReportsVisitsWhosePageFailed) {
     ASSERT_TRUE(db->Exec("CREATE TRIGGER refuse BEFORE UPDATE ON slip BEGIN SELECT RAISE(ABORT, 'in use'); END"));
   }
   Row(1, "2024-01-20", "0", true, 20000, 20000, 1);
-  Row(2, "2024-01-25", "0", true, 10000, 10000, 1);  // no page: its list row is still rewritten
+  Row(2, "2024-01-25", "0", true, 10000, 10000, 1);  // no page
   Row(3, "2024-03-05", "", false, 0, 0, 0);
   form_.todayRow = 3;
   RefundTab tab;
   Visit_Recalc(form_, tab);
   script_ = std::make_unique<Dialog_Script>();
-  EXPECT_EQ(Visit_Refund(form_, tab), QStringList{"2024-01-20"});
+  EXPECT_EQ(Visit_Refund(form_, tab), (QStringList{"2024-01-20", "2024-01-25"}));
   ASSERT_EQ(Messages().size(), 1);
-  EXPECT_TRUE(Messages()[0].contains("2024-01-20")) << Messages()[0].toStdString();
+  EXPECT_TRUE(Messages()[0].startsWith("환불하지 못한 진료일이 있습니다: 2024-01-20, 2024-01-25")) << Messages()[0].toStdString();
+  EXPECT_TRUE(Messages()[0].contains("2024-01-20, C:\\QEL\\DB\\CH2401.mdb: in use")) << Messages()[0].toStdString();
   EXPECT_EQ(VisitCol("20240120", "1001", "gb1").toInt(), 0);
   EXPECT_EQ(PageCol("20240120", "1001", "gb1").toInt(), 0);
+  EXPECT_EQ(VisitCol("20240125", "1001", "gb1").toInt(), 0);
+  EXPECT_FALSE(VisitCol("20240305", "1001", "code").isValid());
+  EXPECT_EQ(Count("C:\\QEL\\DB\\PERSON.mdb", "SELECT count(*) FROM person WHERE code = '1001'"), 0);
+
+  {
+    auto db = Database::Open(ChartPath("2401"), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec("DROP TRIGGER refuse"));
+  }
+  script_ = std::make_unique<Dialog_Script>();
+  EXPECT_TRUE(Visit_Refund(form_, tab).isEmpty());
+  EXPECT_EQ(Messages(), QStringList{"환불 완료"});
+  EXPECT_EQ(PageCol("20240120", "1001", "gb1").toInt(), 1);
+  EXPECT_EQ(VisitCol("20240120", "1001", "gb1").toInt(), 1);
   EXPECT_EQ(VisitCol("20240125", "1001", "gb1").toInt(), 1);
   // today had no list row: one is made with the refund alone
   EXPECT_EQ(VisitCol("20240305", "1001", "code").toString().trimmed(), "1001");

@@ -150,8 +150,9 @@ TEST_F(RefundWindow, AVisitRefundedAtAnotherDeskIsNotRefundedAgain) {
 }
 
 // Another desk refunds the second visit in the very moment this desk rewrites the first (a trigger stands
-// in for it, past the check made before the writes): the second is left as that desk wrote it, the
-// first is named as changed here, and neither a refund nor the next visit's rebilling is recorded.
+// in for it, past the check made before the writes): the refund here writes nothing at all, names the
+// visit refunded elsewhere, and neither a refund nor the next visit's rebilling is recorded (before, the
+// first visit stayed rewritten here with no refund booked for it).
 TEST_F(RefundWindow, AVisitRefundedElsewhereDuringTheRefundIsLeftAndTold) {
   AddPatient("1001", "홍길동", "8001011234567");
   Visit("20240110", 1, 1, 18000);
@@ -166,12 +167,13 @@ TEST_F(RefundWindow, AVisitRefundedElsewhereDuringTheRefundIsLeftAndTold) {
   ASSERT_FALSE(script_->Messages().isEmpty());
   const QString told = script_->Messages().last();
   EXPECT_TRUE(told.startsWith("이미 환불된 진료일입니다: 2024-01-31")) << told.toStdString();
-  EXPECT_TRUE(told.contains("이 자리에서 바꾼 진료일: 2024-01-30")) << told.toStdString();
-  EXPECT_EQ(Row("20240130", "gb1"), 1);
-  EXPECT_EQ(Page("20240130", "gb1"), 1);
-  EXPECT_EQ(Row("20240131", "BPrice"), 2700);
+  EXPECT_TRUE(told.contains("(환불하지 않았습니다.)")) << told.toStdString();
+  EXPECT_FALSE(told.contains("이 자리에서 바꾼")) << told.toStdString();
+  EXPECT_EQ(Row("20240130", "gb1"), 0);
+  EXPECT_EQ(Page("20240130", "gb1"), 0);
   EXPECT_EQ(Page("20240131", "gb1"), 0);
   EXPECT_EQ(Page("20240215", "gb2"), 1);
+  EXPECT_EQ(Page("20240215", "Tot"), 25000);
   EXPECT_EQ(Row("20240305", "HPrice"), 0);
 }
 
