@@ -329,6 +329,9 @@ QWidget* frmperson::Build_Tabs() {
   Command3->setObjectName(QStringLiteral("Command3"));
   Command4 = new QPushButton(QStringLiteral("환 불"), refund);
   Command4->setObjectName(QStringLiteral("Command4"));
+  // Enter in the refund amount goes on to "환 불": Enter there presses it, as Space does
+  Command3->setAutoDefault(true);
+  Command4->setAutoDefault(true);
   for (int i = 0; i < 3; ++i) {
     HanPanel[size_t(i)] = Panel(QString(), refund, "HanPanel");
     HanPanel[size_t(i)]->setObjectName(QStringLiteral("HanPanel_%1").arg(i));

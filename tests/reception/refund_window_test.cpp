@@ -71,7 +71,7 @@ class RefundWindow : public PersonWindowTest {
     return 0;
   }
   // The clerk's road: the visits checked, the class and insurance typed, "계 산" and "환 불" clicked.
-  void Refund(frmperson& w, const QStringList& dates = {"2024-01-30"}) {
+  void Refund(frmperson& w, const QStringList& dates = {"2024-01-30"}, bool byKeys = false) {
     Type_Key(Qt::Key_F12);
     ASSERT_EQ(w.SSTab1->currentIndex(), 3);
     SpreadView* view = Grid_View(&w, w.PersonSpread[4]);
@@ -93,7 +93,15 @@ class RefundWindow : public PersonWindowTest {
     ins.SetText(5, kInsCode, "12345678");
     ins.SetText(5, kInsCard, "7770000");
     QTest::mouseClick(w.Command3, Qt::LeftButton);
-    QTest::mouseClick(w.Command4, Qt::LeftButton);
+    if (!byKeys) {
+      QTest::mouseClick(w.Command4, Qt::LeftButton);
+      return;
+    }
+    // Enter in the refund amount goes on to "환 불", and Enter there presses it
+    QTest::mouseClick(w.PersonMask[5], Qt::LeftButton);
+    Type_Key(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.Command4);
+    Type_Key(Qt::Key_Return);
   }
 };
 
@@ -115,7 +123,7 @@ TEST_F(RefundWindow, APageIsRewrittenOnlyTogetherWithItsListRow) {
   // the list takes the row again: page and row together, the next visit rebilled as a return visit
   Exec(List(), "DROP TRIGGER refuse");
   script_ = std::make_unique<Dialog_Script>();
-  Refund(w);
+  Refund(w, {"2024-01-30"}, true);
   EXPECT_EQ(script_->Messages().value(script_->Messages().size() - 1), "환불 완료") << script_->Messages().join("|").toStdString();
   EXPECT_EQ(Page("20240130", "gb1"), 1);
   EXPECT_EQ(Row("20240130", "gb1"), 1);
