@@ -157,12 +157,13 @@ Step Page_Rewrite(Database& db, const QString& schema, DbError* err, const QStri
 Step List_Rewrite(Database& db, const QString& schema, DbError* err, const QString& chartNo, const RefundValues& rv,
                   const RowValues& row, int gap, const Spread& grid, int gridRow, bool today) {
   const QString key = row.ymd + chartNo;
-  Query q(db, "SELECT tn1, IPrice_CD, gb1, gb6 FROM " + schema + ".list WHERE key = ?");
+  Query q(db, "SELECT tn1, IPrice_CD, gb1, gb6, HPrice FROM " + schema + ".list WHERE key = ?");
   q.Bind(1, key);
   if (!q.Ok()) return Read_Failed(q, err);
   if (!q.Next()) return q.Error().Failed() ? Read_Failed(q, err) : Step::Missing;
   const int tn1 = q.Value(0).toInt();
   const int64_t iPriceCd = q.Value(1).toLongLong();
+  const int64_t booked = q.Value(4).toLongLong();
   // read under the write lock: a desk that refunded the visit a moment ago is seen here
   if (Row_Refunded(row.ymd, q.Value(2).toInt(), q.Value(3).toInt(), rv)) return Step::Already;
   q.Reset();
@@ -171,7 +172,8 @@ Step List_Rewrite(Database& db, const QString& schema, DbError* err, const QStri
   if (today) {
     const int64_t iPrice = int64_t(Cell_Num(grid, gridRow, kPayIPrice));
     cols << "Dc" << "HPrice" << "IPrice" << "IPrice_CH";
-    vals << qlonglong(Cell_Num(grid, gridRow, kPayDc)) << qlonglong(Cell_Num(grid, gridRow, kPayHPrice))
+    // a refund booked here earlier today stays: this one is added to it
+    vals << qlonglong(Cell_Num(grid, gridRow, kPayDc)) << qlonglong(booked + int64_t(Cell_Num(grid, gridRow, kPayHPrice)))
          << qlonglong(iPrice) << qlonglong(iPrice - iPriceCd);
   }
   if (row.ymd.compare(QStringLiteral("20080401")) >= 0 && (rv.programme == 2 || rv.programme == 3)) {
@@ -540,7 +542,8 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
         Rec_List.Id = form.PersonMask(2);
         const int32_t todayRow = form.Today_Row();
         if (todayRow > 0) {
-          Rec_List.HPrice = int32_t(Cell_Num(grid, todayRow, kPayHPrice));
+          // a refund booked earlier today (another refund, here or at another desk) stays beside this one
+          Rec_List.HPrice = (found ? Rec_List.HPrice : 0) + int32_t(Cell_Num(grid, todayRow, kPayHPrice));
           Rec_List.IPrice = int32_t(Cell_Num(grid, todayRow, kPayIPrice));
         }
         Rec_List.IPrice_CH = Rec_List.IPrice - Rec_List.IPrice_CD;

@@ -261,7 +261,8 @@ TEST_F(RefundTest, RefundRewritesPagesAndListRowsAndRebillsTheNextVisit) {
   AddVisit("20240110", "1001", {{"gb1", 1}, {"tn1", 1}});
   AddVisit("20240130", "1001", {{"gb1", 0}, {"tn1", 1}, {"gb2", 1}});
   AddVisit("20240215", "1001", {{"gb1", 1}, {"tn1", 1}});
-  AddVisit("20240305", "1001", {{"gb1", 1}, {"IPrice_CD", 0}});
+  // today's visit holds a refund booked earlier today (another visit's, here or at another desk)
+  AddVisit("20240305", "1001", {{"gb1", 1}, {"IPrice_CD", 0}, {"HPrice", 5000}});
   AddPage("20240130", "1001", 0, 1, 20000);
   AddPage("20240215", "1001", 1, 1, 25000);
   Row(1, "2024-01-10", "1", false, 18000, 5400, 1);
@@ -295,8 +296,8 @@ TEST_F(RefundTest, RefundRewritesPagesAndListRowsAndRebillsTheNextVisit) {
   EXPECT_EQ(PageCol("20240215", "1001", "bu").toInt(), 6600);
   EXPECT_EQ(PageCol("20240215", "1001", "Cho").toInt(), 15400);
   EXPECT_EQ(VisitCol("20240215", "1001", "tn1").toInt(), 4);
-  // the refund booked on today's visit
-  EXPECT_EQ(VisitCol("20240305", "1001", "HPrice").toInt(), 14000);
+  // the refund booked on today's visit, beside the one booked before (it used to replace it)
+  EXPECT_EQ(VisitCol("20240305", "1001", "HPrice").toInt(), 5000 + 14000);
   EXPECT_EQ(VisitCol("20240305", "1001", "IPrice").toInt(), 0);
   EXPECT_EQ(VisitCol("20240305", "1001", "gb1").toInt(), 1);  // the rest of the row kept
   EXPECT_EQ(Count("C:\\QEL\\DB\\PERSON.mdb", "SELECT count(*) FROM person WHERE code = '1001'"), 1);
