@@ -370,15 +370,16 @@ void frmvacnew::View_Apply(bool narrow) {
 }
 
 void frmvacnew::View_Fit() {
-  // narrowed, a column still holds what it shows whole: a site, a name, a title
-  if (!chkView->isChecked()) return;
+  // narrowed or not, a column holds what it shows whole: a site, a name, a kind, a title (the
+  // layout's widths are counted in average characters, and Hangul is wider than they are)
+  const bool narrow = chkView->isChecked();
   Spread& g = *VacSpread[0];
   Spread::Batch b(&g);
   for (int c = 1; c <= g.MaxCols() && c < int(widths_.size()); ++c) {
     const bool dateCol = c >= VacCol_FirstDate && c <= VacCol_LastDate && c % 2 == 0;
     if (dateCol || g.ColHidden(c)) continue;
     const double w = widths_[size_t(c)];
-    g.SetColWidth(c, std::max({0.0, w - 3, std::min(w, VacNew_CharsNeeded(*VacView[0], c))}));
+    g.SetColWidth(c, std::max({0.0, narrow ? w - 3 : w, VacNew_CharsNeeded(*VacView[0], c)}));
   }
 }
 

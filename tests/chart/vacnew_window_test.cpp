@@ -420,13 +420,22 @@ TEST_F(VacNewWindow, SitesShowWholeInTheScheduleAndTheLists) {
   QCoreApplication::processEvents();
   EXPECT_EQ(Cut_Cells(w->VacView[0], 1, 2).join("\n").toStdString(), "") << "after an edit";
   w.reset();
+  // reopened ticked; then unticked by the mouse: the layout's 14 characters of the kind column cut a
+  // long kind ("04.장티푸스(경구용)") in both views, and it reads whole there too
+  Vaccines({{"01^V01", "V01", "01", "일반백신", "", "30"}, {"02^647008", "647008", "02", "인플루엔자백신", "05.0901", "30"},
+            {"03^T01", "T01", "03", "장티푸스백신", "04.0801", "30"}});
   auto again = Open();
   again->resize(1200, 700);
   again->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get()));
   ASSERT_TRUE(again->chkView->isChecked());
-  EXPECT_EQ(Cut_Cells(again->VacView[0], 1, 2).join("\n").toStdString(), "") << "opened ticked";
+  ASSERT_EQ(S(*again, 0).GetText(3, VacSetupCol_Kind), "04.장티푸스(경구용)");
+  EXPECT_EQ(Cut_Cells(again->VacView[0], 1, 3).join("\n").toStdString(), "") << "opened ticked";
   EXPECT_EQ(Cut_Titles(again->VacView[0]).join("\n").toStdString(), "") << "opened ticked";
+  QTest::mouseClick(again->chkView, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(again->chkView->isChecked());
+  EXPECT_EQ(Cut_Cells(again->VacView[0], 1, 3).join("\n").toStdString(), "") << "unticked";
 }
 
 TEST_F(VacNewWindow, OrderHandOverOfTheVisitDay) {
