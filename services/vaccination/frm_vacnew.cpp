@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,7 +64,9 @@ double VacNew_CharsNeeded(const SpreadView& view, int col) {
     QFont f = view.font();
     const QVariant own = m ? m->index(r - 1, col - 1).data(Qt::FontRole) : QVariant();
     if (own.isValid()) f = own.value<QFont>();
-    px = std::max(px, QFontMetrics(f).horizontalAdvance(t) + cellMargin);
+    // the shaped text's own width, rounded up, and a pixel of its drawing: a column of exactly the
+    // whole-pixel advance still showed "05.인플루…"
+    px = std::max(px, int(std::ceil(QFontMetricsF(f).horizontalAdvance(t))) + 1 + cellMargin);
   }
   if (px == 0) return 0;
   return std::ceil(2.0 * (px - 6) / std::max(view.fontMetrics().averageCharWidth(), 1)) / 2;
