@@ -98,6 +98,8 @@ class FrmRoom : public QDialog {
   void BangSpread5_Change(int col, int row);
   void BangSelectSpread_Click(int col, int row);
   void BangSelectSpread_Change(int col, int row);
+  // The pick list's code, group and phrase columns as wide as their widest text.
+  void PhraseList_Fit();
   int HistoryNo = 0;
   // The stored line each row of the report grid was loaded from or last stored as: only such a row
   // is written again (or erased) under its key, and only while the line still holds the text kept.

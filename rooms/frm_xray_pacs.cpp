@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
+#include "desk/ledger/ledger_layouts.h"
 #include "platform/db/database.h"
 #include "platform/outside/pacs_his.h"
 #include "platform/ui/dialogs.h"
@@ -312,6 +313,22 @@ void FrmRoom::Xray_Past_Load() {
   }
   s.SetMaxRows(r + 10);
   HistorySort_Rows(s, 1, r, 2, 1);
+  PhraseList_Fit();
+}
+
+void FrmRoom::PhraseList_Fit() {
+  // every code, group and phrase of the pick list reads whole on its line (the list scrolls sideways
+  // beside the report when a phrase is wider than its room)
+  Spread& s = *BangSelectSpread;
+  Spread::Batch b(&s);
+  for (int c = 1; c <= 3; ++c) {
+    double w = std::max(4.0, Layout_CharsFor(*BangSelectSpreadView, s.GetText(0, c)));
+    for (int r = 1; r <= s.MaxRows(); ++r) {
+      const QString t = s.GetText(r, c);
+      if (!Trim(t).isEmpty()) w = std::max(w, Layout_CharsFor(*BangSelectSpreadView, t));
+    }
+    s.SetColWidth(c, w);
+  }
 }
 
 void FrmRoom::BangSpread5_Change(int, int row) {
@@ -433,6 +450,7 @@ void FrmRoom::BangSelectSpread_Change(int, int row) {
     s.SetText(row, 3, QString());
   }
   s.SetText(row, 1, code);
+  PhraseList_Fit();  // a phrase typed in the editing mode reads whole too
   const QString group = Trim(s.GetText(row, 2)), phrase = Trim(s.GetText(row, 3));
   const QString oldCode = Trim(s.GetText(row, 4)), oldGroup = Trim(s.GetText(row, 5));
   const QString path = Db_Bundle + QStringLiteral(".mdb");

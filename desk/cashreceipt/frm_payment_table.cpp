@@ -1,6 +1,7 @@
 #include "desk/cashreceipt/frm_payment_table.h"
 
 #include <QComboBox>
+#include <cmath>
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
@@ -12,6 +13,7 @@
 #include "desk/cashreceipt/payment_records.h"
 #include "platform/db/database.h"
 #include "platform/print/grid_print.h"
+#include "platform/print/page_document.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -205,27 +207,74 @@ bool frmPaymentTable::PaymentTable_Load() {
   return true;
 }
 
-bool frmPaymentTable::PaymentTable_Print() {
-  Spread& g = *spPayment;
-  spPaymentView->setUpdatesEnabled(false);
-  if (!drg_) {
-    g.SetMaxRows(g.MaxRows() + 1);
-    g.InsertRows(1, 1);
-    g.SetText(1, 2, cboYear->currentText() + QStringLiteral("년 ") + cboMonth->currentText() +
-                        QStringLiteral("월 일자별 현금영수증 승인결과"));
-    g.SetRowHeight(1, 2 * 12.75);
+namespace {
+
+// The sheet laid for paper, on a copy of the screen's: the title row above it (none in the DRG
+// programs), each heading of row 1 over its pair of columns and the table's lines as cell borders.
+void PaymentTable_Paper(const Spread& sheet, const QString& title, Spread* paper) {
+  paper->LoadFromBytes(sheet.SaveToBytes());
+  Spread& p = *paper;
+  Spread::Batch b(&p);
+  int heads = 1;  // the row of the pairs' headings
+  if (!title.isEmpty()) {
+    p.SetMaxRows(p.MaxRows() + 1);
+    p.InsertRows(1, 1);
+    p.SetRowHeight(1, 2 * 12.75);
+    p.SetText(1, 2, title);
+    // the title runs on over the empty cells of its row, in the type its row's height is doubled for
+    p.SetRow(1);
+    p.SetCol(2);
+    p.SetTypeHAlign(Spread::AlignLeft);
+    p.SetFontSize(14);
+    p.SetFontBold(true);
+    heads = 2;
   }
+  // the table's lines as the cells' own borders: the title row has none, and no line runs between
+  // the two columns of a pair under its heading
+  for (int r = heads; r <= p.MaxRows(); ++r)
+    for (int c = 1; c <= p.MaxCols(); ++c) {
+      p.SetRow(r);
+      p.SetCol(c);
+      int sides = Spread::BorderLeft | Spread::BorderRight | Spread::BorderTop | Spread::BorderBottom;
+      if (r == heads && c >= 2) sides &= c % 2 == 0 ? ~Spread::BorderRight : ~Spread::BorderLeft;
+      p.SetCellBorder(sides);
+    }
+  // each heading over its pair of columns: on paper there is no span, so the heading stands in the
+  // pair's first cell and runs on over the empty second, moved to the pair's middle by blanks
+  for (int c = 2; c + 1 <= p.MaxCols(); c += 2) {
+    const QString head = Trim(p.GetText(heads, c));
+    if (head.isEmpty()) continue;
+    const CellFormat f = p.Format(heads, c);
+    PrintFont font;
+    if (!f.fontName.isEmpty()) font.name = f.fontName;
+    font.size = f.fontSize > 0 ? f.fontSize : 9;  // the grid print's own type
+    font.bold = f.bold;
+    constexpr double kPad = 40, kTwipsPerChar = 120;  // the print's margin in a cell, a character's width
+    const double pair = (p.ColWidth(c) + p.ColWidth(c + 1)) * kTwipsPerChar;
+    const double blank = std::max(1.0, Text_WidthTwips(font, QStringLiteral(" ")));
+    const int lead = std::max(0, int(std::lround(((pair - Text_WidthTwips(font, head)) / 2 - kPad) / blank)));
+    p.SetText(heads, c, QString(lead, QLatin1Char(' ')) + head);
+    p.SetRow(heads);
+    p.SetCol(c);
+    p.SetTypeHAlign(Spread::AlignLeft);
+  }
+}
+
+}  // namespace
+
+bool frmPaymentTable::PaymentTable_Print() {
+  // the sheet on screen stays as it is: the paper is laid on a copy of it
+  Spread paper;
+  const QString title = drg_ ? QString()
+                             : cboYear->currentText() + QStringLiteral("년 ") + cboMonth->currentText() +
+                                   QStringLiteral("월 일자별 현금영수증 승인결과");
+  PaymentTable_Paper(*spPayment, title, &paper);
   GridPrintOptions o;
   o.fitToPage = true;
-  o.gridLines = true;
-  o.border = true;
+  o.gridLines = false;  // the cells' borders draw the table
+  o.border = false;
   QString err;
-  const bool ok = Print_Document(Grid_PrintMoved(g, o, 567, 567), PrinterChoice{}, &err);
-  if (!drg_) {
-    g.DeleteRows(1, 1);
-    g.SetMaxRows(g.MaxRows() - 1);
-  }
-  spPaymentView->setUpdatesEnabled(true);
+  const bool ok = Print_Document(Grid_PrintMoved(paper, o, 567, 567), PrinterChoice{}, &err);
   if (!ok) Msg_Box(err.isEmpty() ? QStringLiteral("프린터로 출력하지 못했습니다.") : err, vbExclamation, QStringLiteral("확인"));
   return ok;
 }

@@ -254,8 +254,10 @@ void frmList::Build() {
   for (int i : {0, 2, 3})
     grid(rp[i == 2 ? 1 : 0], QStringLiteral("YoungSuSpread_%1").arg(i), &YoungSuSpread[size_t(i)],
          &YoungSuSpreadView[size_t(i)]);
-  Place(YoungSuSpreadView[0], 60, 500, 7400, 7200);
-  Place(YoungSuSpreadView[3], 7560, 500, 7400, 7200);
+  // the two forms one above the other, each across the page: beside the simplified receipt the
+  // confirmation, wider than half the page at any font, scrolled sideways
+  Place(YoungSuSpreadView[0], 60, 480, 14900, 3600);
+  Place(YoungSuSpreadView[3], 60, 4560, 14900, 3140);
   Place(YoungSuSpreadView[2], 60, 60, 14900, 7600);
   for (int i : {0, 2}) {
     FormatPanel[size_t(i)] = new QLabel(rp[0]);
@@ -264,30 +266,19 @@ void frmList::Build() {
                                            : QStringLiteral(" 2번 양식 (간이 영수증)"));
     FormatPanel[size_t(i)]->setAutoFillBackground(true);
     FormatPanel[size_t(i)]->installEventFilter(this);
-    Place(FormatPanel[size_t(i)], i == 0 ? 60 : 7560, 60, 4000, 380);
+    Place(FormatPanel[size_t(i)], 60, i == 0 ? 60 : 4140, 4000, 380);
   }
   YoungSu_Design0(*YoungSuSpread[0]);
   YoungSu_Design3(*YoungSuSpread[3]);
   // the forms' long texts (address, notices, date line) read whole across their empty cells
   for (int i : {0, 3}) Form_KeepTextRuns(*YoungSuSpreadView[size_t(i)]);
-  // the simplified receipt whole in its view at this font: its period "yyyy-mm-dd~yyyy-mm-dd" in its
-  // cell, and its amounts short of the edge; the confirmation beside it, wider than its view at any
-  // font and scrolled, gives up the room
+  // the simplified receipt whole at this font: its period "yyyy-mm-dd~yyyy-mm-dd" in its cell, and
+  // the address's first line, 27 display bytes: at most thirteen syllables and a blank
   {
     Spread& g3 = *YoungSuSpread[3];
     SpreadView* v3 = YoungSuSpreadView[3];
-    // and the address's first line, 27 display bytes: at most thirteen syllables and a blank
     for (const QString& widest : {QStringLiteral("0000-00-00~0000-00-00"), QString(13, QChar(0xAC00)) + QLatin1Char(' ')})
       g3.SetColWidth(3, std::max(g3.ColWidth(3), Layout_CharsFor(*v3, widest)));
-    int cols = 0;
-    for (int c = 1; c <= g3.MaxCols(); ++c)
-      if (!v3->isColumnHidden(c - 1)) cols += v3->columnWidth(c - 1);
-    const int lack = cols + 2 * v3->frameWidth() + v3->verticalScrollBar()->sizeHint().width() - v3->width();
-    if (lack > 0) {
-      v3->setGeometry(v3->x() - lack, v3->y(), v3->width() + lack, v3->height());
-      YoungSuSpreadView[0]->resize(YoungSuSpreadView[0]->width() - lack, YoungSuSpreadView[0]->height());
-      FormatPanel[2]->move(FormatPanel[2]->x() - lack, FormatPanel[2]->y());
-    }
   }
   ReceiptList_Design(*YoungSuSpread[2]);
   // the dates, "미수입금 현금" and "미수입금 카드" whole on screen; the print keeps them narrow
@@ -295,7 +286,7 @@ void frmList::Build() {
   YoungSuSpread[2]->SetColWidth(1, 12);
   for (int c : {10, 11}) YoungSuSpread[2]->SetColWidth(c, 13);
   ChkSugi = Check(rp[0], "ChkSugi", QStringLiteral("수기"));
-  Place(ChkSugi, 11700, 60, 900, 380);
+  Place(ChkSugi, 4160, 4140, 900, 380);
 
   grid(rp[2], QStringLiteral("Spyswe"), &Spyswe, &SpysweView);
   Place(SpysweView, 60, 60, 9600, 7600);

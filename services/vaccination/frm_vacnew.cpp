@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+#include <cmath>
 
 #include "core/choice_dialogs.h"
 #include "core/ini_files.h"
@@ -38,6 +43,33 @@ void VacNew_Header(Spread& g, int col, const QString& text, double width, bool h
   g.SetText(0, col, text);
   g.SetColWidth(col, width);
   g.SetColHidden(col, hidden);
+}
+
+// The width, in the view's characters, that column col of the view needs to show its title and
+// every text of its cells whole, each at its own font (the view lays a column of w characters w
+// average characters and 6 px wide).
+double VacNew_CharsNeeded(const SpreadView& view, int col) {
+  const Spread& g = *view.Sheet();
+  const QAbstractItemModel* m = view.model();
+  const QHeaderView* head = view.horizontalHeader();
+  const int cellMargin = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) + 1;
+  int px = 0;
+  const QString title = g.GetText(0, col).trimmed();
+  if (!title.isEmpty() && !head->isHidden())
+    px = QFontMetrics(head->font()).horizontalAdvance(title) +
+         2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+  for (int r = 1; r <= g.MaxRows(); ++r) {
+    const QString t = g.GetText(r, col);
+    if (t.trimmed().isEmpty()) continue;
+    QFont f = view.font();
+    const QVariant own = m ? m->index(r - 1, col - 1).data(Qt::FontRole) : QVariant();
+    if (own.isValid()) f = own.value<QFont>();
+    // the shaped text's own width, rounded up, and a pixel of its drawing: a column of exactly the
+    // whole-pixel advance still showed "05.인플루…"
+    px = std::max(px, int(std::ceil(QFontMetricsF(f).horizontalAdvance(t))) + 1 + cellMargin);
+  }
+  if (px == 0) return 0;
+  return std::ceil(2.0 * (px - 6) / std::max(view.fontMetrics().averageCharWidth(), 1)) / 2;
 }
 
 void VacNew_LockCol(Spread& g, int col) {
@@ -233,6 +265,7 @@ void frmvacnew::Form_Load() {
 
 void frmvacnew::Load_VacSetupGrids() {
   Load_VacSetup(*VacSpread[0], *VacSpread[3], VaccKind_Load());
+  View_Fit();
 }
 
 void frmvacnew::showEvent(QShowEvent* e) {
@@ -256,6 +289,7 @@ void frmvacnew::closeEvent(QCloseEvent* e) {
 
 void frmvacnew::Load_VacPatient() {
   qel::Load_VacPatient(VacGrids{VacSpread[0], VacSpread[1], VacSpread[2], VacSpread[3]}, ChtNoPanel->text());
+  View_Fit();
 }
 
 void frmvacnew::NextVaccine(int32_t col, int32_t row) { qel::NextVaccine(*VacSpread[0], col, row); }
@@ -263,6 +297,7 @@ void frmvacnew::NextVaccine(int32_t col, int32_t row) { qel::NextVaccine(*VacSpr
 void frmvacnew::VacSpread_Change(int index, int col, int row) {
   if (index == 0) {
     VacSched_Change(*VacSpread[0], col, row, ChtNoPanel->text(), ChtNmPanel->text());
+    View_Fit();
   } else if (index == 3) {
     VacSetup_Change(*VacSpread[3], col, row, false, this, [this] { Load_VacSetupGrids(); });
   }
@@ -333,6 +368,21 @@ void frmvacnew::View_Apply(bool narrow) {
     }
     const double w = widths_[size_t(c)];
     g.SetColWidth(c, narrow ? std::max(0.0, w - 3) : w);
+  }
+  View_Fit();
+}
+
+void frmvacnew::View_Fit() {
+  // narrowed or not, a column holds what it shows whole: a site, a name, a kind, a title (the
+  // layout's widths are counted in average characters, and Hangul is wider than they are)
+  const bool narrow = chkView->isChecked();
+  Spread& g = *VacSpread[0];
+  Spread::Batch b(&g);
+  for (int c = 1; c <= g.MaxCols() && c < int(widths_.size()); ++c) {
+    const bool dateCol = c >= VacCol_FirstDate && c <= VacCol_LastDate && c % 2 == 0;
+    if (dateCol || g.ColHidden(c)) continue;
+    const double w = widths_[size_t(c)];
+    g.SetColWidth(c, std::max({0.0, narrow ? w - 3 : w, VacNew_CharsNeeded(*VacView[0], c)}));
   }
 }
 

@@ -71,6 +71,9 @@ class frmvacnew : public QDialog {
   void Form_Load();
   void Load_VacSetupGrids();
   void View_Apply(bool narrow);
+  // The schedule's columns, narrowed or not, no narrower than the texts they hold (after every load
+  // and edit).
+  void View_Fit();
 
   bool loaded_ = false;
   QString visitDate_;

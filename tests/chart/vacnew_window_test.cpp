@@ -217,15 +217,20 @@ TEST_F(VacNewWindow, FirstActivationTakesAndClearsTheHandOver) {
 TEST_F(VacNewWindow, ViewNarrowsTheScheduleAndIsRemembered) {
   auto w = Open();
   const double name = S(*w, 0).ColWidth(3), date = S(*w, 0).ColWidth(4);
+  const double site = S(*w, 0).ColWidth(VacCol_State(3));
   w->chkView->setChecked(true);
   w->chkView_MouseUp();
-  EXPECT_EQ(S(*w, 0).ColWidth(3), name - 3);
+  // narrowed by three characters, but never below what its texts need ("인플루엔자백신")
+  EXPECT_LT(S(*w, 0).ColWidth(3), name);
+  EXPECT_GE(S(*w, 0).ColWidth(3), name - 3);
+  const double narrowName = S(*w, 0).ColWidth(3);
+  EXPECT_EQ(S(*w, 0).ColWidth(VacCol_State(3)), site - 3);
   EXPECT_EQ(S(*w, 0).ColWidth(4), date);
   EXPECT_EQ(S(*w, 0).GetText(0, 4), "1차");
   EXPECT_EQ(Ini_Get("vacc.ini", "View", "ViewCheck", ""), "1");
   auto again = Open();
   EXPECT_TRUE(again->chkView->isChecked());
-  EXPECT_EQ(S(*again, 0).ColWidth(3), name - 3);
+  EXPECT_EQ(S(*again, 0).ColWidth(3), narrowName);
   w->chkView->setChecked(false);
   w->chkView_MouseUp();
   EXPECT_EQ(S(*w, 0).ColWidth(3), name);
@@ -400,6 +405,37 @@ TEST_F(VacNewWindow, SitesShowWholeInTheScheduleAndTheLists) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Cut_Cells(w->VacView[size_t(i)], 1, S(*w, i).MaxRows()).join("\n").toStdString(), "") << "list " << i;
   }
+
+  // "2차추가까지보이기" ticked by the mouse narrows the schedule, and what it holds stays whole: the
+  // sites, the names, the titles; so it does when the window opens ticked, and after a dose is typed
+  const double site = S(*w, 0).ColWidth(VacCol_State(3));
+  QTest::mouseClick(w->chkView, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(w->chkView->isChecked());
+  EXPECT_EQ(S(*w, 0).ColWidth(VacCol_State(3)), site - 3);  // a dose with nothing in it narrows
+  EXPECT_EQ(Cut_Cells(w->VacView[0], 1, 2).join("\n").toStdString(), "") << "ticked";
+  EXPECT_EQ(Cut_Titles(w->VacView[0]).join("\n").toStdString(), "") << "ticked";
+  Edit(*w, 1, VacCol_Date(3), "2024-03-01");
+  Edit(*w, 1, VacCol_State(3), "2.우측");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Cut_Cells(w->VacView[0], 1, 2).join("\n").toStdString(), "") << "after an edit";
+  w.reset();
+  // reopened ticked; then unticked by the mouse: the layout's 14 characters of the kind column cut a
+  // long kind ("04.장티푸스(경구용)") in both views, and it reads whole there too
+  Vaccines({{"01^V01", "V01", "01", "일반백신", "", "30"}, {"02^647008", "647008", "02", "인플루엔자백신", "05.0901", "30"},
+            {"03^T01", "T01", "03", "장티푸스백신", "04.0801", "30"}});
+  auto again = Open();
+  again->resize(1200, 700);
+  again->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(again.get()));
+  ASSERT_TRUE(again->chkView->isChecked());
+  ASSERT_EQ(S(*again, 0).GetText(3, VacSetupCol_Kind), "04.장티푸스(경구용)");
+  EXPECT_EQ(Cut_Cells(again->VacView[0], 1, 3).join("\n").toStdString(), "") << "opened ticked";
+  EXPECT_EQ(Cut_Titles(again->VacView[0]).join("\n").toStdString(), "") << "opened ticked";
+  QTest::mouseClick(again->chkView, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(again->chkView->isChecked());
+  EXPECT_EQ(Cut_Cells(again->VacView[0], 1, 3).join("\n").toStdString(), "") << "unticked";
 }
 
 TEST_F(VacNewWindow, OrderHandOverOfTheVisitDay) {

@@ -8,6 +8,7 @@
 #include <QNetworkDatagram>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QUdpSocket>
 
 #include "core/records/person_records.h"
@@ -27,6 +28,7 @@
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/support/print_check.h"
 
 namespace qel::test {
 
@@ -570,6 +572,61 @@ TEST_F(PaymentListTest, ResultsTableOfAMonthAndItsPrint) {
   bool drgTitle = false;
   for (const PrintStep& st : rec.Jobs()[1].doc.Texts()) drgTitle |= st.text.contains("승인결과");
   EXPECT_FALSE(drgTitle);
+}
+
+// The month table on paper, printed by "출 력" to the workstation's PDF printer and read back: the title,
+// each heading of row 1 over its own pair of columns, "환자수" and "총수납액" over every pair, every
+// column on the page, at a size a clerk reads. Before, row 1's headings stood each in its first column
+// (the spans are the screen's only) and ran into one another on paper.
+TEST_F(PaymentListTest, TheMonthTablePrintsReadablyOnItsPage) {
+  Visit("20261203", "610", {{"SPrice", 1234560}, {"gb1", 1}});
+  Stored("610", "20261203", "", "10000003", kId100, 1234560, "261203");
+  const QString pdf = QStringLiteral("c:\\qel\\out\\table.pdf");
+  Ini_Put("c:\\windows\\win.ini", "windows", "device", "PDF,winspool," + pdf);
+  frmPaymentTable t;
+  ASSERT_EQ(t.cboMonth->currentText(), "12");
+  {
+    Print_Recorder rec;
+    ASSERT_TRUE(t.PaymentTable_Print());
+    ASSERT_EQ(rec.Jobs().size(), 1u);
+    EXPECT_EQ(Print_Problems(rec.Jobs()[0].doc, 8).toStdString(), "");
+  }
+  ASSERT_TRUE(t.PaymentTable_Print());
+  const QString text = Pdf_Text(root_->Local(pdf));
+  ASSERT_FALSE(text.isEmpty()) << "no PDF at " << root_->Local(pdf).toStdString();
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  auto lineWith = [&](const QString& word) {
+    for (const QString& l : lines)
+      if (l.contains(word)) return l;
+    return QString();
+  };
+  EXPECT_FALSE(lineWith("2026년 12월 일자별 현금영수증 승인결과").isEmpty()) << text.toStdString();
+  // row 1: the four headings apart, in their order, each over its pair's two columns
+  const QString heads = lineWith("총 진료받은 환자");
+  const QString sub = lineWith("총수납액");
+  ASSERT_FALSE(heads.isEmpty()) << text.toStdString();
+  ASSERT_FALSE(sub.isEmpty()) << text.toStdString();
+  EXPECT_EQ(sub.count("환자수"), 4) << sub.toStdString();
+  EXPECT_EQ(sub.count("총수납액"), 4) << sub.toStdString();
+  std::vector<int> subAt;
+  for (int from = 0; (from = sub.indexOf(QRegularExpression("환자수|총수납액"), from)) >= 0; ++from) subAt.push_back(from);
+  ASSERT_EQ(subAt.size(), 8u);
+  int prev = -1, k = 0;
+  for (const char* h : {"총 진료받은 환자", "현금영수증 승인 대상", "승인받은 환자", "미승인 환자"}) {
+    const int at = heads.indexOf(QString::fromUtf8(h));
+    ASSERT_GE(at, 0) << h << " in: " << heads.toStdString();
+    EXPECT_GT(at, prev) << h;
+    const int mid = at + int(QString::fromUtf8(h).size()) / 2;
+    // the heading's middle lies between its pair's "환자수" and the end of its "총수납액"
+    EXPECT_GE(mid, subAt[size_t(2 * k)]) << h << "\n" << heads.toStdString() << "\n" << sub.toStdString();
+    EXPECT_LE(mid, subAt[size_t(2 * k + 1)] + 4) << h << "\n" << heads.toStdString() << "\n" << sub.toStdString();
+    prev = at + int(QString::fromUtf8(h).size());
+    ++k;
+  }
+  // a day's line carries every column, the largest amounts whole, and the totals row
+  const QString day3 = lineWith("1,234,560");
+  EXPECT_EQ(day3.count("1,234,560"), 3) << day3.toStdString();  // all, targets, approved
+  EXPECT_FALSE(lineWith("계").isEmpty());
 }
 
 TEST_F(PaymentListTest, LeapFebruaryKeepsItsTwentyNinth) {

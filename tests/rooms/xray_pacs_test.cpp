@@ -19,6 +19,7 @@
 #include "rooms/room_pacs.h"
 #include "rooms/rooms_small.h"
 #include "tests/rooms/rooms_fixture.h"
+#include "tests/support/grid_titles.h"
 
 namespace qel::test {
 namespace {
@@ -531,6 +532,34 @@ TEST_F(HistoryLines, TypedAndPickedLinesAreStoredAtOnce) {
   EXPECT_FALSE(Phrases().contains("P^p1=폐야 깨끗함"));
   w.BangSelectSpread_Click(1, 0);
   EXPECT_NE(sel.OperationMode(), Spread::OperationModeNormal);
+  EXPECT_EQ(script_->Messages(), QStringList());
+}
+
+// The pick list shows every phrase whole on its line, as loaded and as typed in its editing mode; before,
+// a phrase wider than the list's default column read "장폐색 …" (whole only in its tooltip).
+TEST_F(HistoryLines, PhrasesReadWholeInThePickList) {
+  Phrase("KUB", "*", "복부 단순 촬영 소견");
+  Phrase("k1", "KUB", "장폐색 소견 없음");
+  Phrase("k2", "KUB", "가스 분포 정상, 석회화 병변 없음");
+  Phrase("LONGCODE", "KUBXX", "간 비대 없음");
+  FrmRoom& w = Open();
+  Spread& sel = *w.BangSelectSpread;
+  ASSERT_GE(sel.MaxRows(), 4);
+  EXPECT_EQ(Cut_Cells(w.BangSelectSpreadView, 1, sel.MaxRows()).join("\n").toStdString(), "");
+  EXPECT_EQ(Cut_Titles(w.BangSelectSpreadView).join("\n").toStdString(), "");
+  // a longer phrase typed in the editing mode
+  w.BangSelectSpread_Click(1, 0);
+  int row = 0;
+  for (int r = 1; r <= sel.MaxRows() && !row; ++r)
+    if (Trim(sel.GetText(r, 1)).isEmpty()) row = r;
+  ASSERT_GT(row, 0);
+  sel.SetText(row, 1, "k3");
+  sel.SetText(row, 2, "KUB");
+  sel.SetText(row, 3, "소장 및 대장의 가스 음영이 정상 범위이며 장폐색 소견 없음");
+  w.BangSelectSpread_Change(3, row);
+  EXPECT_EQ(Cut_Cells(w.BangSelectSpreadView, 1, sel.MaxRows()).join("\n").toStdString(), "") << "typed";
+  w.BangSelectSpread_Click(1, 0);  // back to picking: the list is read again
+  EXPECT_EQ(Cut_Cells(w.BangSelectSpreadView, 1, sel.MaxRows()).join("\n").toStdString(), "") << "reloaded";
   EXPECT_EQ(script_->Messages(), QStringList());
 }
 

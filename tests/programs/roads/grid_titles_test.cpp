@@ -920,8 +920,20 @@ TEST_F(GridTitles, DeskCellsShowWhole) {
         if (!v->isColumnHidden(c)) shown += v->columnWidth(c);
       return shown;
     };
-    // the simplified receipt's amounts (column 5) inside its view, not under its edge
+    // the simplified receipt's amounts (column 5) inside its view, not under its edge; the payment
+    // confirmation whole across its view too (it stood beside the receipt, 716 px in 439, and scrolled
+    // sideways), the two forms one above the other on their page, each under its form choice
     EXPECT_LE(columnsPx(w.YoungSuSpreadView[3]), w.YoungSuSpreadView[3]->viewport()->width()) << "the simplified receipt";
+    EXPECT_LE(columnsPx(w.YoungSuSpreadView[0]), w.YoungSuSpreadView[0]->viewport()->width()) << "the payment confirmation";
+    EXPECT_FALSE(w.YoungSuSpreadView[0]->geometry().intersects(w.YoungSuSpreadView[3]->geometry()));
+    for (int i : {0, 3}) {
+      const QRect v = w.YoungSuSpreadView[size_t(i)]->geometry();
+      const QRect page = w.YoungSuSpreadView[size_t(i)]->parentWidget()->rect();
+      EXPECT_TRUE(page.contains(v)) << "form " << i << " within its page";
+      const QRect panel = w.FormatPanel[size_t(i == 0 ? 0 : 2)]->geometry();
+      EXPECT_LE(panel.bottom(), v.top()) << "form " << i << "'s choice above it";
+      EXPECT_FALSE(panel.intersects(w.YoungSuSpreadView[size_t(3 - i)]->geometry())) << "form " << i << "'s choice";
+    }
     for (int i : {0, 3})
       seen << QStringLiteral("form %1: columns %2 px in a view of %3 px").arg(i).arg(columnsPx(w.YoungSuSpreadView[size_t(i)])).arg(w.YoungSuSpreadView[size_t(i)]->viewport()->width());
     // the period's total ("기간 합산 출력"): the period in the simplified receipt and the full receipt
