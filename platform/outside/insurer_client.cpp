@@ -47,7 +47,10 @@ int16_t InsurerClientSim::Send(const QString& kind, const QByteArray& endpoint) 
   } else if (kind == QLatin1String("Approval")) {
     answer_["messageCode"] = "IWS20002";
     answer_["admType"] = "01";
-    answer_["cfhcCfrNo"] = "S" + s.Param("diagDt") + QByteArray::number(++approvals_).rightJustified(4, '0');
+    // the insurer's 23 characters: institution code, visit date, a digit and the serial, as the ARS entry
+    // writes them (the claim files carry the number only when it has all 23)
+    answer_["cfhcCfrNo"] = s.Param("ykiho").leftJustified(8, '0', true) + s.Param("diagDt").leftJustified(8, '0', true) + "0" +
+                           QByteArray::number(++approvals_).rightJustified(6, '0');
     answer_["cfhcRem"] = QByteArray::number(500000 - s.Param("cfhcDmdAmt").toLongLong());
   } else {
     answer_["messageCode"] = "IWS30003";

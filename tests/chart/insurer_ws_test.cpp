@@ -132,7 +132,7 @@ TEST_F(InsurerWs, AnswersAreReadIntoTheirRecordsAndScriptedOutcomesComeThrough) 
   const MedAid_ApproveRec a = MedAid_ApproveResult(1);
   MedAid_Close();
   EXPECT_EQ(a.messageCode, "IWS20002");
-  EXPECT_EQ(a.cfhcCfrNo, "S202612160001");
+  EXPECT_EQ(a.cfhcCfrNo, "00000000202612160000001");
   EXPECT_EQ(a.cfhcRem, "498500");
 
   // an answer already cancelled, and a send that brought nothing back (row 1 still read)

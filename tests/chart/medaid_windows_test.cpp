@@ -399,7 +399,7 @@ TEST_F(MedAidWindows, RequestStoresTheApprovalAndTheReferralKind) {
   EXPECT_EQ(sent.Param("diagType"), "2");
   EXPECT_EQ(Value(kTrans, "SELECT ReqSbrdnType FROM M3trans WHERE Code = '100'"), "B005");
   EXPECT_EQ(Value(kM3, "SELECT Tjcode FROM M3Approval WHERE \"Key\" = '10020261216'"), "B005");
-  EXPECT_EQ(Value(kM3, "SELECT Ret_cfhcCfrNo FROM M3Approval"), "S202612160001");
+  EXPECT_EQ(Value(kM3, "SELECT Ret_cfhcCfrNo FROM M3Approval"), "12345678202612160000001");
   EXPECT_EQ(MedAid_PayAmount, Currency::FromWon(3000));
 }
 
@@ -415,7 +415,7 @@ TEST_F(MedAidWindows, ReRequestAnsweredEws30004DeletesTheOldRowAndSendsAnew) {
   EXPECT_EQ(sim_->Kinds(), (QStringList{"Qualify", "Cancel", "Qualify", "Approval"}));
   EXPECT_EQ(sim_->Requests()[1].Param("cfhcCfrNo"), "S202612169999");
   EXPECT_EQ(Count(kM3, "M3Approval"), 1);
-  EXPECT_EQ(Value(kM3, "SELECT Ret_cfhcCfrNo FROM M3Approval"), "S202612160001");
+  EXPECT_EQ(Value(kM3, "SELECT Ret_cfhcCfrNo FROM M3Approval"), "12345678202612160000001");
 }
 
 TEST_F(MedAidWindows, ReRequestWhoseNewSendFailsSaysTheVisitHasNoApproval) {
@@ -459,11 +459,11 @@ TEST_F(MedAidWindows, AnIssuedNumberThatCannotBeStoredIsShownForTheArsWindow) {
   w.SetValue("100", "20261216", 1, "", false);
   w.Form_Load();
   w.Button_Request_Click(0);
-  EXPECT_EQ(w.IssuedNumber(), "S202612160001");
+  EXPECT_EQ(w.IssuedNumber(), "12345678202612160000001");
   ASSERT_EQ(script.Messages().size(), 1);
   EXPECT_TRUE(script.Messages()[0].startsWith("승인기록을 저장중 에러가 발생했습니다."));
-  EXPECT_TRUE(script.Messages()[0].contains("S202612160001"));
-  EXPECT_TRUE(w.StatusBar1->currentMessage().contains("S202612160001"));
+  EXPECT_TRUE(script.Messages()[0].contains("12345678202612160000001"));
+  EXPECT_TRUE(w.StatusBar1->currentMessage().contains("12345678202612160000001"));
   // the operator's resident number is never shown
   EXPECT_FALSE(script.Messages()[0].contains("8001011234561"));
 }
