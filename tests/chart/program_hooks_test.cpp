@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QUdpSocket>
 #include <algorithm>
 
@@ -22,6 +23,7 @@
 #include "core/ini_files.h"
 #include "desk/prescription/pds_message.h"
 #include "core/schema_base.h"
+#include "core/text_width.h"
 #include "platform/db/database.h"
 #include "desk/ledger/frm_list.h"
 #include "fee/stmt_totals.h"
