@@ -245,6 +245,11 @@ TEST_F(DemoClinic, BackupQuestionComesAndCopies) {
   ASSERT_TRUE(s.ok);
   Dialog_Script script;
   script.Answer(vbYes);
+  // one day for the backup and for the look at its folder, even at midnight
+  struct FixedDay {
+    FixedDay() { Clock_Set(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))); }
+    ~FixedDay() { Clock_Set(QDateTime()); }
+  } day;
   const int copied = Backup_Run(false, nullptr);
   EXPECT_GT(copied, 5);
   ASSERT_EQ(script.Messages().size(), 2);
