@@ -32,7 +32,11 @@ class DemoClinic : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new QTemporaryDir;
     QProcess demo;
-    demo.setProcessEnvironment(Env());
+    // made for one fixed day, as the clinic-day test makes it: the demo of today's date is made
+    // over minutes that may cross midnight, and some days of the year cannot make it (told apart)
+    QProcessEnvironment env = Env();
+    env.insert("QEL_DEMO_TODAY", "20261217");
+    demo.setProcessEnvironment(env);
     demo.start(Program("qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
     ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
     said_ = new QString(QString::fromLocal8Bit(demo.readAllStandardError()));
