@@ -24,6 +24,7 @@
 #include "platform/win/path_local.h"
 #include "reception/nhic_channel.h"
 #include "services/vaccination/frm_vacnew_id.h"
+#include "tests/support/demo_wait.h"
 
 namespace qel::test {
 
@@ -38,7 +39,7 @@ class DemoClinic : public ::testing::Test {
     env.insert("QEL_DEMO_TODAY", "20261217");
     demo.setProcessEnvironment(env);
     demo.start(Program("qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
-    ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
+    ASSERT_TRUE(Wait_WhileWriting(demo, dir_->path()));  // the demo makes a month of visits
     said_ = new QString(QString::fromLocal8Bit(demo.readAllStandardError()));
     ASSERT_EQ(demo.exitCode(), 0) << said_->toStdString();
   }
