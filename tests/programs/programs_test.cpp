@@ -255,6 +255,10 @@ TEST_F(DemoClinic, BackupQuestionComesAndCopies) {
     FixedDay() { Clock_Set(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))); }
     ~FixedDay() { Clock_Set(QDateTime()); }
   } day;
+  // the suite's tests share one demo: the copies are not the demo's own files, and go again
+  struct CopiesGo {
+    ~CopiesGo() { QDir(Path_Local(Backup_DayFolder(Clock_Today()))).removeRecursively(); }
+  } copies;
   const int copied = Backup_Run(false, nullptr);
   EXPECT_GT(copied, 5);
   ASSERT_EQ(script.Messages().size(), 2);
