@@ -255,9 +255,16 @@ TEST_F(DemoClinic, BackupQuestionComesAndCopies) {
     FixedDay() { Clock_Set(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))); }
     ~FixedDay() { Clock_Set(QDateTime()); }
   } day;
-  // the suite's tests share one demo: the copies are not the demo's own files, and go again
+  // the suite's tests share one demo: the copies are not the demo's own files, and go again (the
+  // day's folder itself is the demo's)
   struct CopiesGo {
-    ~CopiesGo() { QDir(Path_Local(Backup_DayFolder(Clock_Today()))).removeRecursively(); }
+    const QString folder = Path_Local(Backup_DayFolder(Clock_Today()));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    ~CopiesGo() {
+      QDir dir(folder);
+      for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (!before.contains(name) && !QFile::remove(dir.filePath(name))) QDir(dir.filePath(name)).removeRecursively();
+    }
   } copies;
   const int copied = Backup_Run(false, nullptr);
   EXPECT_GT(copied, 5);
