@@ -74,7 +74,9 @@ function(qel_tests folder)
   if(EXISTS /dev/shm)
     list(APPEND test_env "TMPDIR=/dev/shm")
   endif()
-  set_tests_properties(${tname} PROPERTIES ENVIRONMENT "${test_env}" TIMEOUT 600)
+  # a bound for a program that hangs, not for a slow machine: on two busy cores the chart's and the
+  # demo roads' programs took 10 and 15 minutes
+  set_tests_properties(${tname} PROPERTIES ENVIRONMENT "${test_env}" TIMEOUT 2400)
 endfunction()
 
 # qel_program(name libs...): programs/<name>/*.cpp

@@ -114,7 +114,7 @@ TEST_F(ChartAfterWindows, PatientStaysWholeAndTheKeysComeBack) {
     Type_Key(k.key);
     ASSERT_FALSE(opened.isEmpty());
     EXPECT_EQ(opened.last(), QString::fromUtf8(k.window));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 500)) << k.window;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 10000)) << k.window;
     ASSERT_NE(QApplication::focusWidget(), nullptr) << k.window;
     EXPECT_EQ(QApplication::focusWidget()->window(), &w) << k.window;
     EXPECT_EQ(Shown(w), before) << k.window;

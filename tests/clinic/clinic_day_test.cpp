@@ -72,6 +72,7 @@
 #include "tests/support/temp_root.h"
 #include "tests/support/typing.h"
 #include "tests/viewer/disk_list_one.h"
+#include "tests/support/demo_wait.h"
 
 namespace qel::test {
 namespace {
@@ -113,7 +114,7 @@ class ClinicDay : public ::testing::Test {
     env.insert("QEL_DEMO_TODAY", "20261217");  // its previous month is November 2026
     demo.setProcessEnvironment(env);
     demo.start(QStringLiteral(QEL_PROGRAMS_DIR "/qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
-    ASSERT_TRUE(demo.waitForFinished(300000));
+    ASSERT_TRUE(Wait_WhileWriting(demo, root_->Root()));  // a month of visits, however busy the machine
     ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
     Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 20, 0)));
     qputenv("QEL_LPT1", Path_Local("c:\\qel\\print\\LPT1.prn").toLocal8Bit());

@@ -90,7 +90,7 @@ class LedgerListsTest : public LedgerTest {
     ASSERT_TRUE(w.ListSpread[2]->IsEditMode()) << Focus_Name().toStdString();
     Type_Keys(text.mid(1));
     Type_Key(Qt::Key_Return);
-    for (int i = 0; i < 50 && script_->Messages().isEmpty() && w.ListSpread[2]->IsEditMode(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 500 && script_->Messages().isEmpty() && w.ListSpread[2]->IsEditMode(); ++i) QTest::qWait(10);
   }
 };
 
@@ -522,7 +522,7 @@ TEST_F(LedgerListsTest, ALongNameTypedIntoTheCellIsToldOnceAfterTheEdit) {
   const auto w = Reserved_OnScreen("702", "최예약");
   ASSERT_FALSE(HasFailure());
   Type_IntoReservation(*w, 3, "Kim Chulsoo Park");
-  for (int i = 0; i < 50 && script_->Messages().isEmpty(); ++i) QTest::qWait(10);
+  for (int i = 0; i < 500 && script_->Messages().isEmpty(); ++i) QTest::qWait(10);
   ASSERT_EQ(script_->Messages().size(), 1) << script_->Messages().join("|").toStdString();
   EXPECT_TRUE(script_->Messages()[0].contains("Kim Chulsoo Park")) << script_->Messages()[0].toStdString();
   EXPECT_EQ(Reserve_Stored("Nm"), "최예약");

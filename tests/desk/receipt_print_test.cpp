@@ -262,6 +262,9 @@ class LedgerPosTextTest : public ::testing::Test {
     for (auto& [code, value] : kept_) Setup_Ary(code) = value;
     Clock_Set(QDateTime());
   }
+  // the date format goes to the registry file of a root of this test's own, not to one in the
+  // folder the tests run from, which every test program running beside it shares
+  TempRoot root_;
   std::map<int, QString> kept_;
 };
 

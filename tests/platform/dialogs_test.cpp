@@ -149,7 +149,7 @@ TEST(DialogScript, InputBoxAnsweredGivesItsTextAndTheKeysBack) {
     EXPECT_EQ(Input_Box(QStringLiteral("EDI 청구번호를 입력하세요..."), QString(), QStringLiteral("0001")), c.answer);
     EXPECT_TRUE(inItsLoop);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    for (int i = 0; i < 5 && QApplication::focusWidget() != from; ++i) QTest::qWait(10);
+    for (int i = 0; i < 500 && QApplication::focusWidget() != from; ++i) QTest::qWait(10);
     EXPECT_EQ(QApplication::activeWindow(), &owner);
     EXPECT_EQ(QApplication::focusWidget(), from);
   }
@@ -243,11 +243,11 @@ TEST(DialogScript, ModalComesToTheFrontAndTheFocusGoesBack) {
     ownerBlocked = Modal_BlockedClick(&owner);
     owner.activateWindow();
     QTest::qWait(1);
-    for (int i = 0; i < 5 && QApplication::activeWindow() != w; ++i) QTest::qWait(10);
+    for (int i = 0; i < 500 && QApplication::activeWindow() != w; ++i) QTest::qWait(10);
     frontAfterOwner = QApplication::activeWindow();
     otherBlocked = Modal_BlockedClick(&other);
     other.activateWindow();
-    for (int i = 0; i < 5 && QApplication::activeWindow() != w; ++i) QTest::qWait(10);
+    for (int i = 0; i < 500 && QApplication::activeWindow() != w; ++i) QTest::qWait(10);
     frontAfterOther = QApplication::activeWindow();
     selfBlocked = Modal_BlockedClick(w);
   });
@@ -260,7 +260,7 @@ TEST(DialogScript, ModalComesToTheFrontAndTheFocusGoesBack) {
   EXPECT_EQ(frontAfterOwner, &ask);
   EXPECT_EQ(frontAfterOther, &ask);
   // closed: the owner is active again, its box has the keys
-  for (int i = 0; i < 5 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
+  for (int i = 0; i < 500 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
   EXPECT_EQ(QApplication::activeWindow(), &owner);
   EXPECT_EQ(QApplication::focusWidget(), box);
   // nothing modal is up: a click blocks nothing
@@ -272,7 +272,7 @@ TEST(DialogScript, ModalComesToTheFrontAndTheFocusGoesBack) {
   script.Modal([](QWidget* w) { w->close(); });
   Ask_Window loose;
   Show_Modal(&loose);
-  for (int i = 0; i < 5 && QApplication::activeWindow() != &other; ++i) QTest::qWait(10);
+  for (int i = 0; i < 500 && QApplication::activeWindow() != &other; ++i) QTest::qWait(10);
   EXPECT_EQ(QApplication::activeWindow(), &other);
 
   // a window of the owner's own, not modal, closed while it had the keys: the owner has them again
@@ -282,7 +282,7 @@ TEST(DialogScript, ModalComesToTheFrontAndTheFocusGoesBack) {
   beside.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&beside));
   beside.close();
-  for (int i = 0; i < 5 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
+  for (int i = 0; i < 500 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
   EXPECT_EQ(QApplication::activeWindow(), &owner);
   // one without a parent, opened from the other window, gives the keys back to it
   other.activateWindow();
@@ -293,7 +293,7 @@ TEST(DialogScript, ModalComesToTheFrontAndTheFocusGoesBack) {
   record.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&record));
   record.close();
-  for (int i = 0; i < 5 && QApplication::activeWindow() != &other; ++i) QTest::qWait(10);
+  for (int i = 0; i < 500 && QApplication::activeWindow() != &other; ++i) QTest::qWait(10);
   EXPECT_EQ(QApplication::activeWindow(), &other);
   // a dialog of the owner shown modal by its own means (a file dialog) gives the keys back too
   owner.activateWindow();
@@ -302,7 +302,7 @@ TEST(DialogScript, ModalComesToTheFrontAndTheFocusGoesBack) {
   own.open();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
   own.reject();
-  for (int i = 0; i < 5 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
+  for (int i = 0; i < 500 && QApplication::activeWindow() != &owner; ++i) QTest::qWait(10);
   EXPECT_EQ(QApplication::activeWindow(), &owner);
 }
 

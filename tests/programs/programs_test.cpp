@@ -24,6 +24,7 @@
 #include "platform/win/path_local.h"
 #include "reception/nhic_channel.h"
 #include "services/vaccination/frm_vacnew_id.h"
+#include "tests/support/demo_wait.h"
 
 namespace qel::test {
 
@@ -32,9 +33,13 @@ class DemoClinic : public ::testing::Test {
   static void SetUpTestSuite() {
     dir_ = new QTemporaryDir;
     QProcess demo;
-    demo.setProcessEnvironment(Env());
+    // made for one fixed day, as the clinic-day test makes it: the demo of today's date is made
+    // over minutes that may cross midnight, and some days of the year cannot make it (told apart)
+    QProcessEnvironment env = Env();
+    env.insert("QEL_DEMO_TODAY", "20261217");
+    demo.setProcessEnvironment(env);
     demo.start(Program("qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
-    ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
+    ASSERT_TRUE(Wait_WhileWriting(demo, dir_->path()));  // the demo makes a month of visits
     said_ = new QString(QString::fromLocal8Bit(demo.readAllStandardError()));
     ASSERT_EQ(demo.exitCode(), 0) << said_->toStdString();
   }
@@ -245,6 +250,22 @@ TEST_F(DemoClinic, BackupQuestionComesAndCopies) {
   ASSERT_TRUE(s.ok);
   Dialog_Script script;
   script.Answer(vbYes);
+  // one day for the backup and for the look at its folder, even at midnight
+  struct FixedDay {
+    FixedDay() { Clock_Set(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))); }
+    ~FixedDay() { Clock_Set(QDateTime()); }
+  } day;
+  // the suite's tests share one demo: the copies are not the demo's own files, and go again (the
+  // day's folder itself is the demo's)
+  struct CopiesGo {
+    const QString folder = Path_Local(Backup_DayFolder(Clock_Today()));
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    ~CopiesGo() {
+      QDir dir(folder);
+      for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (!before.contains(name) && !QFile::remove(dir.filePath(name))) QDir(dir.filePath(name)).removeRecursively();
+    }
+  } copies;
   const int copied = Backup_Run(false, nullptr);
   EXPECT_GT(copied, 5);
   ASSERT_EQ(script.Messages().size(), 2);

@@ -300,6 +300,8 @@ class NhicTest : public VisitTest {
     form.mask[2] = "8001011234567";
     form.text[0] = "홍길동";
     form.combo[0] = 0;
+    // the clipboard is the machine's: a request an earlier test left waiting keeps its number there
+    QGuiApplication::clipboard()->clear();
   }
   void TearDown() override {
     Nhic_Port = 9050;

@@ -142,7 +142,7 @@ TEST_F(CommandBarTest, KeyCaptionsFollowSetting271AndTheKeysComeBack) {
       QTest::keyClick(d, Qt::Key_Escape);
     });
     QTest::keyClick(QApplication::focusWidget(), key);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 500)) << key;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &w; }, 10000)) << key;
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->window(), &w);
     EXPECT_EQ(w.PersonText[0]->text(), "홍길동");

@@ -31,6 +31,15 @@ class ExamRecords : public ::testing::Test {
     ASSERT_TRUE(Schema_Create(SchemaFamily::LabEtc, Db_LabEtc, &e)) << e.text.toStdString();
     PersonSpread_Design(2, basic);
     PersonSpread_Design(3, eye);
+    // A failed write is told once until a write succeeds: a failure an earlier test left told would
+    // keep this test's first one silent, so one write succeeds first, on a grid of its own.
+    Spread scratch;
+    PersonSpread_Design(2, scratch);
+    LabEtc_List_Load(scratch, "기", "1001");
+    ExamEdit ok = Edit(scratch, true);
+    ok.write = [](int, const QString&, const QString&, const QString&, bool) { return LabEtcWrite::Written; };
+    scratch.SetText(1, 3, "1");
+    ASSERT_EQ(ExamGrid_Change(scratch, ok, 3, 1), ExamChange::Written);
   }
   void TearDown() override {
     script_.reset();

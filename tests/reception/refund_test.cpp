@@ -479,18 +479,27 @@ class RefundRaceTest : public RefundTest {
   }
 };
 
+// The change counter in a database file's header: every commit changes it.
+QByteArray Change_Counter(const QString& local) {
+  QFile f(local);
+  return f.open(QIODevice::ReadOnly) && f.seek(24) ? f.read(4) : QByteArray();
+}
+
 // Kills a desk each time its refund has committed a chart page (the chart file's journal came and
 // went), so that the kill falls between the page and what the refund writes after it. The harness
 // kills on a journal that is there; the visit list keeps its journal between the record store's
-// commits, so its presence tells nothing.
+// commits, so its presence tells nothing. A busy machine may not look while the journal is there: a
+// changed header with no journal beside it is a committed page too.
 Race_Tally Kill_AfterPage(const Write_Path& p, int from, int kills, const QString& journal, const QString& dir) {
   Race_Tally t;
   QHash<QString, int> keys;
   QStringList logs;
+  const QString file = journal.chopped(int(qstrlen("-journal")));
   for (int k = from; k < from + kills; ++k) {
     const QString log = dir + QStringLiteral("/killed%1.log").arg(k);
     logs << log;
     p.before_child();
+    const QByteArray before = Change_Counter(file);
     const pid_t pid = Child_Start(log, [&p, k](QFile& f) {
       Desk_Log l(f);
       p.save(l, 1, k);
@@ -498,8 +507,9 @@ Race_Tally Kill_AfterPage(const Write_Path& p, int from, int kills, const QStrin
     });
     bool seen = false;
     const bool killed = Kill_When(pid, [&] {
+      const bool changed = Change_Counter(file) != before;  // read first: then no journal means committed
       const bool now = QFileInfo::exists(journal);
-      seen = seen || now;
+      seen = seen || now || changed;
       return seen && !now;
     });
     ++(killed ? t.kills : t.ended_first);

@@ -262,6 +262,9 @@ TEST(ListDbfChild, DISABLED_Mirror) {
   const QString root = qEnvironmentVariable("QEL_MIRROR_ROOT");
   if (root.isEmpty()) GTEST_SKIP();
   Qel_SetRoot(root);
+  // a workstation's wait: the other desk's hold on the file is waited out, as at the clinic (the
+  // suite's short wait gave up on a busy machine and told a lost mirror row)
+  Db_BusyTimeoutMs = 5000;
   const QString prefix = qEnvironmentVariable("QEL_MIRROR_PREFIX");
   QElapsedTimer t;
   t.start();

@@ -341,22 +341,30 @@ TEST_F(VccAnswers, ACorrectionToAnotherDayMovesTheOrderCode) {
 // registered before comes back "I" and is stored, the same dose posted with another day comes back "U"
 // and moves; a request without a dose or person gets no answer.
 TEST_F(VccAnswers, TheSimulatorAnswersWhatIsPosted) {
-  Posted("8501011234566");
+  // the stand-in remembers every person and dose posted while the test program runs: a person no
+  // other test (nor an earlier run of this one) posted, so that the first answer is "I" in any order
+  static int runs = 0;
+  ++runs;
+  QString pperid = QStringLiteral("85%1%2").arg(1 + runs / 28 % 12, 2, 10, QChar('0')).arg(1 + runs % 28, 2, 10, QChar('0')) +
+                   QStringLiteral("123456");
+  int sum = 0;
+  for (int i = 0; i < 12; ++i) sum += pperid[i].digitValue() * (i < 8 ? i + 2 : i - 6);
+  pperid += QString::number((11 - sum % 11) % 10);
+  Posted(pperid);
   VccCaller caller("2");
   frmVccSub w(&caller);
-  const QString pperid = "8501011234566";
   const struct {
     const char* what;
     QString user, vcn;       // the request (item 0 empty)
     const char* userOp;      // the operation of each answer, "" none
     const char* vcnOp;
-    const char* rows;
+    QString rows;
   } steps[] = {
       {"a dose posted", Usr("", pperid), Vcn("", pperid, "1", "", "1", "20261218"), "I", "I",
-       "2^01^647008^1:20261218:LOT9:8501011234566"},
+       "2^01^647008^1:20261218:LOT9:" + pperid},
       {"the dose posted with another day", Usr("", pperid), Vcn("", pperid, "1", "", "1", "20261217"), "U", "U",
-       "2^01^647008^1:20261217:LOT9:8501011234566"},
-      {"nothing posted", "", VaccVcn_Empty, "", "", "2^01^647008^1:20261217:LOT9:8501011234566"},
+       "2^01^647008^1:20261217:LOT9:" + pperid},
+      {"nothing posted", "", VaccVcn_Empty, "", "", "2^01^647008^1:20261217:LOT9:" + pperid},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.what);

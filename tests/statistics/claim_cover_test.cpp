@@ -19,6 +19,7 @@
 #include "statistics/claim/frm_tbl5.h"
 #include "statistics/frame/tbl_program.h"
 #include "tests/support/print_check.h"
+#include "statistics/frame/tbl_setup.h"
 #include "tests/support/print_fit.h"
 #include "tests/support/temp_root.h"
 
@@ -33,6 +34,9 @@ class ClaimCover : public ::testing::Test {
  protected:
   void SetUp() override {
     Clock_Set(QDateTime(QDate(2008, 4, 10), QTime(9, 0)));
+    // the windows open on the clock's year and month: none another fixture set stands in for them
+    Tbl_TodayYear.clear();
+    Tbl_TodayMonth.clear();
     Setup_Ary.Clear();
     root_ = std::make_unique<TempRoot>();
     root_->WriteFile("c:\\windows\\win.ini",

@@ -46,6 +46,9 @@ class ClaimTables : public ::testing::Test {
  protected:
   void SetUp() override {
     Clock_Set(QDateTime(QDate(2027, 1, 20), QTime(9, 0)));
+    // the window opens on the clock's month: no year or month another fixture set stands in for it
+    Tbl_TodayYear.clear();
+    Tbl_TodayMonth.clear();
     ASSERT_TRUE(Tbl_Setup_Load(0));
     ASSERT_FALSE(Db_Ask.isEmpty());
     hooks_ = TableProgram_Hooks();

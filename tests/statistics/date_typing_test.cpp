@@ -72,6 +72,9 @@ class DateTyping : public ::testing::Test {
  protected:
   void SetUp() override {
     Clock_Set(QDateTime(QDate(2026, 12, 18), QTime(9, 0)));
+    // the windows open on the clock's year and month: none another fixture set stands in for them
+    Tbl_TodayYear.clear();
+    Tbl_TodayMonth.clear();
     ASSERT_TRUE(Tbl_Setup_Load(0));
   }
   void TearDown() override { Clock_Set(QDateTime()); }

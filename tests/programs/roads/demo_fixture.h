@@ -23,6 +23,7 @@
 #include "statistics/frame/frm_table.h"
 #include "statistics/frame/tbl_program.h"
 #include "platform/ui/dialogs.h"
+#include "tests/support/demo_wait.h"
 
 namespace qel::test {
 
@@ -85,7 +86,7 @@ class DemoRoads : public ::testing::Test {
     env.insert("QEL_DEMO_TODAY", kToday.toString("yyyyMMdd"));
     demo.setProcessEnvironment(env);
     demo.start(QStringLiteral(QEL_PROGRAMS_DIR "/qel_demo"), {QStringLiteral(QEL_SOURCE_DIR "/data/demo")});
-    ASSERT_TRUE(demo.waitForFinished(300000));  // the demo makes a month of visits
+    ASSERT_TRUE(Wait_WhileWriting(demo, dir_->path()));  // the demo makes a month of visits
     ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
   }
   static void TearDownTestSuite() {
