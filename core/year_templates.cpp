@@ -87,7 +87,18 @@ int Year_TemplatesTarget(const QDate& today) {
 }
 
 bool Year_Templates() {
-  const int year = Year_TemplatesTarget(Clock_Today());
+  // this year's copies too: a clinic installed after 20 December has no copy made the year before
+  const int thisYear = Clock_Today().year(), target = Year_TemplatesTarget(Clock_Today());
+  bool retry = true;
+  for (int year = thisYear; year <= target; ++year)
+    if (!Year_TemplatesFor(year, &retry)) return retry;
+  return true;
+}
+
+bool Year_TemplatesFor(int year, bool* retry) {
+  bool ignored = true;
+  if (!retry) retry = &ignored;
+  *retry = true;
   const QString yyyy = QString::number(year);
   const QString yy = yyyy.right(2);
   const QString s28 = Setting_WaitingDb(), s30 = Setting_ChartDb(), s38 = Setting_LabEtcDb();
@@ -108,7 +119,8 @@ bool Year_Templates() {
     if (r == TemplateCopy::Made || r == TemplateCopy::Exists) continue;
     Template_Message(jobs[i].templ);
     // A missing template is not mended by trying again; a failed copy may be.
-    return r == TemplateCopy::NoTemplate;
+    *retry = r == TemplateCopy::NoTemplate;
+    return false;
   }
   return true;
 }

@@ -31,13 +31,17 @@ void Template_Message(const QString& templ);
 // The year whose copies Year_Templates makes: from 21 December on, the coming year.
 int Year_TemplatesTarget(const QDate& today);
 
-// Makes the missing copies of the target year: the visit list (setting 28), the twelve chart months
+// Makes the missing copies of this year and of the target year: the visit list (setting 28), the twelve chart months
 // (setting 30), the other-laboratory values (setting 38) and the visit side-rows (setting 28 +
 // "SUB"), each from its template beside it, and brings each new copy to the current schema. An
 // existing copy is never touched. A missing template or a failed copy shows one message and stops.
 // Returns false when a copy of an existing template or the schema of a new copy failed (worth
 // another try at the next start); true otherwise, also after the missing-template message.
 bool Year_Templates();
+// The same copies for one year (also this year's, made when missing: a clinic installed after 20 December,
+// or the demo's last month in the year before). False when one could not be made (its message shown);
+// *retry then tells Year_Templates' result: true after a missing template, false after a failed copy.
+bool Year_TemplatesFor(int year, bool* retry = nullptr);
 
 // Replaces missing and blank values of every table of the database (path without ".mdb") by 0 in
 // number columns and one blank in text columns; other columns (dates, currency, flags) stay. One

@@ -13,6 +13,7 @@
 #include "claim/frm_ask_inf.h"
 #include "chart/side_record_files.h"
 #include "chart/visit_details.h"
+#include "core/year_templates.h"
 #include "core/app_build.h"
 #include "core/ini_files.h"
 #include "core/db_upgrade.h"
@@ -374,7 +375,14 @@ int main(int argc, char** argv) {
   // The month before this one, visited, priced and settled, for the claim program's first start.
   if (!QFile::exists(qel::Path_Local(QStringLiteral("c:\\qel\\demo.version")))) {
     QString why;
-    const bool made = qel::Demo_Month(given.isValid() ? given : QDate::currentDate(), &why);
+    // last month may lie in the year before (a demo made in January): its year's files first
+    const QDate madeFor = given.isValid() ? given : QDate::currentDate();
+    const int lastYear = madeFor.addMonths(-1).year();
+    if (lastYear != madeFor.year() && !qel::Year_TemplatesFor(lastYear)) {
+      std::fprintf(stderr, "%d\n", lastYear);
+      return 1;
+    }
+    const bool made = qel::Demo_Month(madeFor, &why);
     if (given.isValid()) qel::Clock_Set(QDateTime(given, QTime(8, 30)));
     if (!made) {
       std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());

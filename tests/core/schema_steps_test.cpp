@@ -611,6 +611,14 @@ TEST_F(SchemaStepsTest, YearCopiesAreMadeFromOldTemplatesAndBroughtCurrent) {
   EXPECT_TRUE(QFileInfo::exists(Path_Local(db_ + "LABETC2012.mdb")));
   EXPECT_TRUE(QFileInfo::exists(Path_Local(db_ + "LISTSUB2012.mdb")));
   EXPECT_TRUE(Schema_Pending(SchemaFamily::List, db_ + "LIST"));  // the template itself stays as it is
+  // this year's copies too, for a clinic installed after 20 December (before, it had none to register in)
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::List, db_ + "LIST2011"));
+  EXPECT_TRUE(QFileInfo::exists(Path_Local(db_ + "CH1112.mdb")));
+  EXPECT_TRUE(QFileInfo::exists(Path_Local(db_ + "LISTSUB2011.mdb")));
+  // one year's copies on their own (the demo's last month in the year before)
+  EXPECT_TRUE(Year_TemplatesFor(2010));
+  EXPECT_FALSE(Schema_Pending(SchemaFamily::List, db_ + "LIST2010"));
+  EXPECT_TRUE(QFileInfo::exists(Path_Local(db_ + "CH1012.mdb")));
 
   // all present: nothing happens
   const QString list = Dump(db_ + "LIST2012.mdb");
