@@ -14,6 +14,7 @@
 
 #include "chart/frm_cgmemo.h"
 #include "chart/frmchart.h"
+#include "platform/win/clock.h"
 #include "chart/order_click.h"
 #include "chart/order_edit.h"
 #include "chart/order_entry.h"
@@ -92,7 +93,7 @@ void frmchart::Click_Wire() {
   k.RepeatMenu_Show = [this] { mnu_J_4->popup(QCursor::pos()); };
   k.NightPanel_Show = [this] {
     Combo1->setCurrentIndex(1);
-    MaskEdBox1->SetText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    MaskEdBox1->SetText(Clock_Now().toString(QStringLiteral("HH:mm")));
     const QRect tab = ChtTab[1] ? Twips(ChtTab[1]) : QRect();
     Place(SSPanel2, tab.x() + 780, Twips(SSPanel2).y(), Twips(SSPanel2).width(), Twips(SSPanel2).height());
     SSPanel2->show();
