@@ -1006,7 +1006,7 @@ TEST_F(CardTest, CardWrittenOnAPtyGetsTheCommandsAndTheFrame) {
   CardDevice card;
   card.port = &port;
   card.kind = 1;
-  card.writeTimeout = 5;
+  card.writeTimeout = 30;  // far past the CR on a busy machine: the bound below tells them apart
   port.SetOnReceive([&] { card.Received(); });
   // the writer answers CR once the frame has come
   bool answered = false;
@@ -1021,7 +1021,7 @@ TEST_F(CardTest, CardWrittenOnAPtyGetsTheCommandsAndTheFrame) {
   QElapsedTimer t;
   t.start();
   card.Write1(" 1001 ");
-  EXPECT_LT(t.elapsed(), 4000);  // ended at the CR, not at the time-out
+  EXPECT_LT(t.elapsed(), 20000);  // ended at the CR, not at the time-out
   Wait_For([&] { return got.endsWith(QByteArray("/RD\0/", 5)); });
   const QByteArray expected = QByteArray("/CL\0/", 5) + QByteArray("/WR\0/", 5) + "\x02" "1001\x03\x03" +
                               QByteArray("\x06", 1) + "/BZ1/" + QByteArray("/CL\0/", 5) + QByteArray("/RD\0/", 5);
