@@ -14,6 +14,7 @@
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/text_width.h"
+#include "platform/ui/mask_edit.h"
 #include "platform/ui/spread_view.h"
 #include "tests/chart/chart_fixture.h"
 #include "tests/support/grid_mouse.h"

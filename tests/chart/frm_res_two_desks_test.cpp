@@ -12,6 +12,7 @@
 #include "core/record_store.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"

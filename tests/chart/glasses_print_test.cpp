@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QStackedWidget>
 
 #include "chart/glasses_print.h"
 #include "chart/open_patient.h"

@@ -11,6 +11,7 @@
 #include "chart/pick_save.h"
 #include "core/record_store.h"
 #include "core/records/person_records.h"
+#include "core/text_width.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/ui/spread.h"

@@ -15,6 +15,7 @@
 #include "chart/order_click.h"
 #include "chart/picture_draw.h"
 #include "chart/visit_save.h"
+#include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"

@@ -14,6 +14,8 @@
 #include "core/records/chart_records.h"
 #include "core/records/person_records.h"
 #include "core/schema_base.h"
+#include "core/text_width.h"
+#include "fee/fee_grid.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"

@@ -11,6 +11,7 @@
 #include "core/text_width.h"
 #include "fee/calc_state.h"
 #include "fee/claim_list.h"
+#include "fee/fee_grid.h"
 #include "fee/stmt_totals.h"
 #include "fee/visit_record.h"
 #include "platform/ui/spread.h"

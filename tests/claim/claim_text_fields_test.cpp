@@ -18,6 +18,7 @@
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
 #include "claim/frm_exam_list.h"
+#include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "fee/claim_list.h"

@@ -15,6 +15,7 @@
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_exam_list.h"
 #include "core/settings.h"
+#include "fee/fee_grid.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"

@@ -17,6 +17,7 @@
 #include "claim/frm_exam_list.h"
 #include "core/records/chart_records.h"
 #include "core/text_width.h"
+#include "fee/stmt_totals.h"
 #include "fee/visit_record.h"
 #include "platform/win/path_local.h"
 #include "tests/claim/claim_clinic.h"

@@ -9,6 +9,7 @@
 #include "core/app_build.h"
 #include "core/settings.h"
 #include "fee/stmt_totals.h"
+#include "platform/ui/dialogs.h"
 #include "tests/support/hook_check.h"
 #include "tests/support/temp_root.h"
 

@@ -1,6 +1,7 @@
 // A card payment approved after the settlement printed, its receipt issued again, then the approval
 // cancelled: the receipt offered again shows the payment as the visit row now holds it (cash), and
 // its save stores and prints that, never the cancelled card part of the copy stored before.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>

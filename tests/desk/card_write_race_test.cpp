@@ -15,6 +15,7 @@
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "desk/card/card_list.h"
 #include "desk/card/card_sungin.h"
 #include "desk/card/fdik.h"

@@ -16,6 +16,7 @@
 #include "core/record_store.h"
 #include "core/schema_base.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/ledger/ledger_lists.h"
 #include "platform/db/database.h"

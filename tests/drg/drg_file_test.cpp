@@ -25,6 +25,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
 #include "tests/support/print_check.h"
 #include "tests/support/temp_root.h"
 

@@ -16,6 +16,7 @@
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "desk/ledger/full_receipt.h"
 #include "drg/drg_receipt.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"

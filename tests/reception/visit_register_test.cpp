@@ -6,6 +6,7 @@
 #include "core/text_width.h"
 #include "platform/win/codepage.h"
 #include "reception/misu_banner.h"
+#include "reception/person_checks.h"
 #include "reception/visit_register.h"
 #include "tests/reception/visit_fixture.h"
 

@@ -18,6 +18,7 @@
 #include "desk/cashreceipt/payment_records.h"
 #include "platform/outside/cash_receipt_client.h"
 #include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
 #include "platform/win/path_local.h"
 #include "reception/card_nhic_handover.h"

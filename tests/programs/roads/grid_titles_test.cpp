@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextLayout>
+#include <QToolButton>
 #include <iostream>
 
 #include "chart/chart_program.h"
@@ -27,6 +28,7 @@
 #include "core/frm_setting.h"
 #include "chart/frmchart.h"
 #include "chart/frm_dv2.h"
+#include "core/text_width.h"
 #include "desk/card/frm_card.h"
 #include "desk/cashreceipt/frm_payment.h"
 #include "desk/cashreceipt/frm_payment_list.h"

@@ -12,6 +12,7 @@
 
 #include "core/paths.h"
 #include "core/settings.h"
+#include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
