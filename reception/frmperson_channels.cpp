@@ -24,6 +24,9 @@
 #include "reception/patient_call.h"
 #include "reception/tool_menu.h"
 #include "reception/visit_write.h"
+#include "reception/reception_small.h"
+#include "core/paths.h"
+#include "platform/win/clock.h"
 
 namespace qel {
 
@@ -53,7 +56,11 @@ void frmperson::Wire_Channels() {
 
   Card->port = CommIF.get();
   Card->cardRead = [this](const QString& chartNo) {
-    WriteCard2List(chartNo);
+    // a visit the card could not register is told: the clerk would take the patient as waiting
+    if (!WriteCard2List(chartNo))
+      Msg_Box(QStringLiteral("챠트번호 ") + Trim(chartNo) + QStringLiteral(" 환자의 진료카드 접수를 저장하지 못했습니다.\n") +
+                  VisitList_Path(Clock_Today().toString(QStringLiteral("yyyy"))) + kDbCheck,
+              vbExclamation);
     List_Search();
   };
   Card->cardLookup = [this](const QString& chartNo) {

@@ -529,7 +529,13 @@ void FrmNewNhic::Form_Unload() {
   if (unloaded_) return;
   unloaded_ = true;
   // kept under the number and the day it was asked for, whatever the box shows now
-  if (hasAnswer_) M2Result_Save(answer_, askedYmd_, askedJumin_);
+  if (!hasAnswer_) return;
+  // an answer that could not be kept is told: the claim reads the co-payment kind from it
+  DbError err;
+  if (!M2Result_Save(answer_, askedYmd_, askedJumin_, &err))
+    Msg_Box(QStringLiteral("자격조회 결과를 저장하지 못했습니다.\n") + Db_Folder + QStringLiteral("\\M2Result.mdb: ") +
+                err.text,
+            vbExclamation);
 }
 
 void FrmNewNhic_Open(QWidget* caller) {

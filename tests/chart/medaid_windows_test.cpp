@@ -222,6 +222,30 @@ TEST_F(MedAidWindows, EligibilityQueryCleansTheNumberAndKeepsTheAnswerUnderIt) {
   EXPECT_EQ(Count(kM2, "M2Result"), 1);
 }
 
+// An answer that cannot be kept (the file held by another workstation past the wait) is told when the
+// window closes; before, it was dropped without a word.
+TEST_F(MedAidWindows, AnAnswerThatCannotBeKeptIsToldAtTheClose) {
+  NhicCall.Jumin = kJumin;
+  NhicCall.Name = "홍길동";
+  NhicCall.Date = "20261216";
+  Dialog_Script script;
+  auto other = Database::Open(kM2, Database::ReadWrite);
+  ASSERT_TRUE(other && other->Exec("BEGIN IMMEDIATE"));
+  {
+    FrmNewNhic w;
+    w.Form_Load();
+    w.Form_Activate();
+    ASSERT_TRUE(w.HasAnswer());
+    w.Form_Unload();
+  }
+  other->Exec("ROLLBACK");
+  other.reset();
+  ASSERT_FALSE(script.Messages().isEmpty());
+  EXPECT_TRUE(script.Messages().last().startsWith("자격조회 결과를 저장하지 못했습니다.")) << script.Messages().last().toStdString();
+  EXPECT_TRUE(script.Messages().last().contains("M2Result.mdb"));
+  EXPECT_EQ(Count(kM2, "M2Result"), 0);
+}
+
 TEST_F(MedAidWindows, EditingTheNumberDropsTheAnswerAndClosingWithoutAQuerySavesNothing) {
   {
     NhicCall.Jumin = kJumin;
