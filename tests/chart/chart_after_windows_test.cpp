@@ -30,50 +30,6 @@ class ChartAfterWindows : public ChartTest {
     FrmPerList_Show = nullptr;
     ChartTest::TearDown();
   }
-  // A patient with a stored visit of the day: a symptom line and an order.
-  void Patient_WithVisit(const QString& code, const QString& name) {
-    DbError e;
-    Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH2612", &e);
-    Clear_Person();
-    Rec_Person.code = code;
-    Rec_Person.Nm = name;
-    Rec_Person.Id = "9001011234567";
-    Rec_Person.Tel = "02-111-2222";
-    Rec_Person.gb[1] = 1;
-    Rec_Person.jk[5] = "20200101";
-    Rec_Person.jh[5] = "J1";
-    Rec_Person.jhnm[5] = "건강보험";
-    Rec_Person.jhid[5] = "12345";
-    Rec_Person.pnm[5] = name;
-    ASSERT_EQ(Save_Data(17, code, "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
-    Clear_Present();
-    Rec_Present.Key = "20261217" + code;
-    Rec_Present.code = code;
-    Rec_Present.YMD = "20261217";
-    Rec_Present.pre[1] = "기침";
-    ASSERT_EQ(Save_Data(37, Rec_Present.Key, "C:\\QEL\\DB\\CH2612.mdb", 1), 0);
-    Clear_Slip();
-    Rec_Slip.Key = "20261217" + code + "^01";
-    Rec_Slip.code = code;
-    Rec_Slip.YMD = "20261217";
-    Rec_Slip.DefDay = "2026-12-17";
-    Rec_Slip.gb[1] = 1;
-    Rec_Slip.gb[2] = 4;
-    Rec_Slip.gb[4] = 1;
-    Rec_Slip.Ln[1].code = "AA254";
-    Rec_Slip.Ln[1].nm = "재진진찰료";
-    Rec_Slip.Ln[1].dos = 1;
-    Rec_Slip.Ln[1].day = 1;
-    ASSERT_EQ(Save_Data(35, Rec_Slip.Key, "C:\\QEL\\DB\\CH2612.mdb", 1), 0);
-  }
-  // The patient by the keys: a click into the chart-number box, the number and Enter.
-  void OpenByKeys(frmchart& w, const QString& chartNo) {
-    QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
-    QCoreApplication::processEvents();
-    Type_Keys(chartNo);
-    Type_Key(Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
   // What shows the open patient: name, header row, the day's first lines and the status panels.
   static QStringList Shown(frmchart& w) {
     return {w.Text1->text(), w.ChtSp[0]->GetText(2, 2), w.ChtSp[3]->GetText(1, 2), w.ChtSp[3]->GetText(2, 2),

@@ -21,6 +21,9 @@
 #include "core/ini_files.h"
 #include "core/machine.h"
 #include "core/record_store.h"
+#include "core/records/chart_records.h"
+#include "core/records/person_records.h"
+#include "core/schema_steps.h"
 #include "core/settings.h"
 #include "platform/outside/dur_client.h"
 #include "platform/outside/outside_program.h"
@@ -28,12 +31,14 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "reception/command_bar.h"
+#include "reception/mask_edit.h"
 #include "reception/reception_globals.h"
 #include "reception/tool_menu.h"
 #include "rooms/frm_room.h"
 #include "services/insurer_lookups.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 
@@ -152,6 +157,50 @@ class ChartTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(w_.get()));
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     return *w_;
+  }
+  // A patient with a stored visit of 2026-12-17: a symptom line and one order.
+  void Patient_WithVisit(const QString& code, const QString& name) {
+    DbError e;
+    Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH2612", &e);
+    Clear_Person();
+    Rec_Person.code = code;
+    Rec_Person.Nm = name;
+    Rec_Person.Id = "9001011234567";
+    Rec_Person.Tel = "02-111-2222";
+    Rec_Person.gb[1] = 1;
+    Rec_Person.jk[5] = "20200101";
+    Rec_Person.jh[5] = "J1";
+    Rec_Person.jhnm[5] = "건강보험";
+    Rec_Person.jhid[5] = "12345";
+    Rec_Person.pnm[5] = name;
+    ASSERT_EQ(Save_Data(17, code, "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
+    Clear_Present();
+    Rec_Present.Key = "20261217" + code;
+    Rec_Present.code = code;
+    Rec_Present.YMD = "20261217";
+    Rec_Present.pre[1] = "기침";
+    ASSERT_EQ(Save_Data(37, Rec_Present.Key, "C:\\QEL\\DB\\CH2612.mdb", 1), 0);
+    Clear_Slip();
+    Rec_Slip.Key = "20261217" + code + "^01";
+    Rec_Slip.code = code;
+    Rec_Slip.YMD = "20261217";
+    Rec_Slip.DefDay = "2026-12-17";
+    Rec_Slip.gb[1] = 1;
+    Rec_Slip.gb[2] = 4;
+    Rec_Slip.gb[4] = 1;
+    Rec_Slip.Ln[1].code = "AA254";
+    Rec_Slip.Ln[1].nm = "재진진찰료";
+    Rec_Slip.Ln[1].dos = 1;
+    Rec_Slip.Ln[1].day = 1;
+    ASSERT_EQ(Save_Data(35, Rec_Slip.Key, "C:\\QEL\\DB\\CH2612.mdb", 1), 0);
+  }
+  // The patient by the keys: a click into the chart-number box, the number and Enter.
+  void OpenByKeys(frmchart& w, const QString& chartNo) {
+    QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Type_Keys(chartNo);
+    Type_Key(Qt::Key_Return);
+    QCoreApplication::processEvents();
   }
   bool Exists(const QString& systemPath) const { return QFileInfo::exists(root_->Local(systemPath)); }
   QString Focus() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }

@@ -25,25 +25,6 @@ namespace {
 
 class ChartGridColumns : public ChartTest {
  protected:
-  void Patient(const QString& code) {
-    DbError e;
-    Schema_Create(SchemaFamily::Chart, "C:\\QEL\\DB\\CH2612", &e);
-    Clear_Person();
-    Rec_Person.code = code;
-    Rec_Person.Nm = "홍길동";
-    Rec_Person.Id = "9001011234567";
-    Rec_Person.gb[1] = 1;
-    Rec_Person.jk[5] = "20200101";
-    Rec_Person.jh[5] = "J1";
-    ASSERT_EQ(Save_Data(17, code, "C:\\QEL\\DB\\PERSON.mdb", 1), 0);
-  }
-  void OpenByKeys(frmchart& w, const QString& chartNo) {
-    QTest::mouseClick(w.ChtMask[0], Qt::LeftButton);
-    QCoreApplication::processEvents();
-    Type_Keys(chartNo);
-    Type_Key(Qt::Key_Return);
-    QCoreApplication::processEvents();
-  }
   // Brings the page holding the view to the front of its tabs.
   static void Show_Page(QWidget* view) {
     for (QWidget* w = view; w && w->parentWidget(); w = w->parentWidget())
@@ -62,7 +43,7 @@ TEST_F(ChartGridColumns, DiagnosisKeepsEveryFieldThroughOpenAndWrite) {
   Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
   DurInstalled(true);
   frmchart& w = Open();
-  Patient("1");
+  Patient_WithVisit("1", "홍길동");
   Clear_DisDay();
   Rec_DisDay.Key = "1^01^20261217";
   Rec_DisDay.code = "1";
@@ -112,7 +93,7 @@ TEST_F(ChartGridColumns, PickListEditMovesAndDeletesTheStoredEntry) {
   Settings({{209, "NO"}, {271, ""}, {451, "NO"}});
   DurInstalled(true);
   frmchart& w = Open();
-  Patient("1");
+  Patient_WithVisit("1", "홍길동");
   const QString bundle = Db_Bundle + ".mdb";
   // the phrase list and the diagnosis list (whose entries keep their department too)
   const struct {
