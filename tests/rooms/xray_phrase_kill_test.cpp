@@ -50,6 +50,8 @@ TEST_F(XrayPhraseKills, AMovedPhraseStaysUnderExactlyOneKey) {
   p.name = QStringLiteral("x-ray phrase move");
   p.save = [&](Desk_Log& log, int, int k) {
     if (!w) {
+      // a file held by the other desk at the load is told, never waited on in a message box no one answers
+      Dialog_Script loading;
       w = Room_Make(RoomKind::Xray);
       w->Form_Load();
       w->show();
@@ -61,7 +63,10 @@ TEST_F(XrayPhraseKills, AMovedPhraseStaysUnderExactlyOneKey) {
     }
     Dialog_Script quiet;
     log.Start(k);
-    if (row == 0) return log.Refused(k);
+    if (row == 0) {
+      w.reset();  // the list could not be read: the next save opens the room again
+      return log.Refused(k);
+    }
     w->BangSelectSpread->SetText(row, 1, QStringLiteral("q%1").arg(k));
     w->BangSelectSpread_Change(1, row);
     if (quiet.Messages().isEmpty()) log.Ok(QStringLiteral("P^q%1").arg(k), k);
