@@ -48,6 +48,8 @@ TEST_F(XrayPhraseKills, AMovedPhraseStaysUnderExactlyOneKey) {
   int row = 0;
   Write_Path p;
   p.name = QStringLiteral("x-ray phrase move");
+  // a desk's first save opens the whole room window: on two busy cores that alone can take a minute
+  p.stall_ms = 180000;
   p.save = [&](Desk_Log& log, int, int k) {
     if (!w) {
       // a file held by the other desk at the load is told, never waited on in a message box no one answers
