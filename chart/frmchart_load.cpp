@@ -356,12 +356,6 @@ void frmchart::Grid_LoadLayouts() {
   for (int i : {4, 5, 6, 7, 8, 9})
     Design(*ChtSp[size_t(i)], 100, {QStringLiteral("코드"), QStringLiteral("그룹"), QStringLiteral("명  칭")});
   for (int i : {4, 5, 6, 7, 8, 9}) ChtSp[size_t(i)]->SetColWidth(3, 40);
-  // the pick lists' stored keys (and the diagnosis list's department) and the routine list's kept key
-  Columns_Kept(*ChtSp[ChtGrid::PickPast], PickCol::KeyGp);
-  Columns_Kept(*ChtSp[ChtGrid::PickDis], PickCol::DisKeyGp);
-  Columns_Kept(*ChtSp[ChtGrid::PickMedi], PickCol::KeyGp);
-  Columns_Kept(*ChtSp[ChtGrid::PickPre], PickCol::KeyGp);
-  Columns_Kept(*ChtSp[ChtGrid::Routines], RouCol::Tt2);
   Design(*ChtSp[11], 50, {QStringLiteral("메  모"), QStringLiteral("일자"), QStringLiteral("번호")});
   ChtSp[11]->SetColWidth(1, 50);
   Design(*ChtSp[12], 90, QStringList(35, QString()));
@@ -410,7 +404,8 @@ void frmchart::Grid_LoadLayouts() {
     ChtSp[size_t(i)]->LoadFromFile(QStringLiteral("c:\\qel\\ss_tab\\chtsp%1.ss2").arg(i));
   ChtSp[2]->LoadFromFile(Setting_SimpleDiseaseColumnOn() ? QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day-1.ss2")
                                   : QStringLiteral("C:\\Qel\\ss_tab065\\chtsp2day.ss2"));
-  // a layout file of fewer columns than the code keeps there: the rest are kept, hidden
+  // a design or layout file of fewer columns than the code keeps there (the pick lists' stored keys, the
+  // diagnosis list's department, the routine list's kept key): the rest are kept, hidden
   Columns_Kept(*ChtSp[ChtGrid::Dis], 12);
   Columns_Kept(*ChtSp[ChtGrid::PickPast], PickCol::KeyGp);
   Columns_Kept(*ChtSp[ChtGrid::PickDis], PickCol::DisKeyGp);
