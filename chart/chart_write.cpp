@@ -1,7 +1,9 @@
 #include "chart/chart_write.h"
 
+#include <memory>
 #include <vector>
 
+#include "chart/chart_header.h"
 #include "core/code_helpers.h"
 #include "core/paths.h"
 #include "core/record_store.h"
@@ -85,7 +87,51 @@ void Fill_ChtDis(const ChartWriteVisit& v, const QString& key, const QString& sw
   }
 }
 
-void Fill_Page(const ChartWriteVisit& v, int p, int pages) {
+// The patient's insurance entry in force on the visit date and the patient's own fields, as the
+// patient file holds them inside the visit's write (another desk may have changed them since the
+// chart read them); found false when the file has no such patient: the chart's are kept.
+struct PageHolder {
+  bool found = false;
+  int16_t johapBun = 0, kwanGe = 0;
+  QString johap, bohoSung, jumin, name, pnm;
+};
+
+JointStep Holder_Step(const QString& personPath, const QString& chartNo, const QString& date,
+                      std::shared_ptr<PageHolder> out) {
+  JointStep s;
+  s.path = personPath;
+  s.run = [chartNo, date, out](Database& db, const QString& schema, DbError* e) {
+    QStringList cols{QStringLiteral("Nm"), QStringLiteral("Id")};
+    for (const char* f : {"jk", "jh", "jhid", "pnm", "fm", "jhbr"})
+      for (int k = 1; k <= 5; ++k) cols << QString::fromLatin1(f) + QString::number(k);
+    Query q(db, QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + schema +
+                    QStringLiteral(".person WHERE code = ?"));
+    q.Bind(1, chartNo);
+    if (!q.Next()) {
+      if (q.Error().Failed()) {
+        *e = q.Error();
+        return false;
+      }
+      return true;
+    }
+    auto text = [&q](int i) { return Trim(q.Value(i).toString()); };
+    Rec_Array<QString, 1, 5> starts;
+    for (int k = 1; k <= 5; ++k) starts[k] = text(1 + k);
+    const int k = Slot_InEffect(starts, date);
+    out->found = true;
+    out->name = text(0);
+    out->jumin = text(1);
+    out->johap = text(6 + k);
+    out->bohoSung = text(11 + k);
+    out->pnm = text(16 + k);
+    out->kwanGe = int16_t(Val(text(21 + k)));
+    out->johapBun = int16_t(q.Value(26 + k).toInt());
+    return true;
+  };
+  return s;
+}
+
+void Fill_Page(const ChartWriteVisit& v, int p, int pages, const PageHolder& fresh) {
   Clear_Slip();
   Rec_Slip.Key = PageKey(v, p);
   Rec_Slip.code = v.chartNo;
@@ -114,13 +160,15 @@ void Fill_Page(const ChartWriteVisit& v, int p, int pages) {
   Rec_Slip.tt[2] = QString::number(Calc_Physio);
   Rec_Slip.DefDay = Trim(v.dayNote).isEmpty() ? Dashed(v.date) : Trim(v.dayNote);
   const int16_t gb1 = v.gb[0];
-  Rec_Slip.Johap_Bun = gb1 == 12 || gb1 == 13 ? int16_t(7) : gb1 == 14 || gb1 == 15 ? int16_t(8) : v.johapBun;
-  Rec_Slip.Johap = v.johap;
-  Rec_Slip.KwanGe = v.kwanGe;
-  Rec_Slip.Boho_Sung = v.bohoSung;
-  Rec_Slip.Jumin = v.jumin;
-  Rec_Slip.Nm = v.name;
-  Rec_Slip.PNm = v.pnm;
+  const bool f = fresh.found;
+  const int16_t johapBun = f ? fresh.johapBun : v.johapBun;
+  Rec_Slip.Johap_Bun = gb1 == 12 || gb1 == 13 ? int16_t(7) : gb1 == 14 || gb1 == 15 ? int16_t(8) : johapBun;
+  Rec_Slip.Johap = f ? fresh.johap : v.johap;
+  Rec_Slip.KwanGe = f ? fresh.kwanGe : v.kwanGe;
+  Rec_Slip.Boho_Sung = f ? fresh.bohoSung : v.bohoSung;
+  Rec_Slip.Jumin = f ? fresh.jumin : v.jumin;
+  Rec_Slip.Nm = f && !fresh.name.isEmpty() ? fresh.name : v.name;
+  Rec_Slip.PNm = f ? fresh.pnm : v.pnm;
   const VisitClaimAmounts& a = Visit_Claim;
   Rec_Slip.YulYek = int16_t(a.YulYek);
   Rec_Slip.so[1] = float(a.so1);
@@ -196,10 +244,14 @@ bool ChtWrite(const ChartWriteVisit& v) {
       });
     }
   }
+  // the patient's fields of the claim header are read in the write that stores them
+  auto fresh = std::make_shared<PageHolder>();
+  const QString persons = Db_Person + QStringLiteral(".mdb");
+  if (!Trim(Db_Person).isEmpty() && File_Exists(persons)) steps.push_back(Holder_Step(persons, v.chartNo, v.date, fresh));
   const int pages = Slip_PageCount(Cht_LineCount);
   if (Calc_Mode == 0)
     for (int p = pages + 1; p <= v.pagesLoaded; ++p) steps.push_back(Remove_Step(path, "slip", PageKey(v, p)));
-  for (int p = 1; p <= pages; ++p) record(kSlipTable, PageKey(v, p), [v, p, pages] { Fill_Page(v, p, pages); });
+  for (int p = 1; p <= pages; ++p) record(kSlipTable, PageKey(v, p), [v, p, pages, fresh] { Fill_Page(v, p, pages, *fresh); });
   steps.insert(steps.end(), v.alongside.begin(), v.alongside.end());
 
   if (Save_Joint(steps) != 0) {

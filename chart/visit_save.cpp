@@ -299,11 +299,51 @@ bool List_KeepUnsettled(const ListWaitRow& v) {
       if (taken) continue;  // registered meanwhile: marked as a stored row on the next round
       if (saved != 0) return failed();
     }
-    const QString folder = Setting_VisionFolder();
-    if (!folder.isEmpty()) ListDbf_Mirror(folder);
+    VisitList_Mirror(code, date);
     return true;
   }
   return failed();
+}
+
+bool VisitList_AmountsStep(const QString& chartNo, const QString& date, bool doctorSave, JointStep* step) {
+  *step = JointStep{};
+  const QString ymd = Trim(date), key = ymd + Trim(chartNo);
+  const QString path = VisitList_Path(ymd.left(4));
+  if (ymd.size() != 8 || !File_Exists(path)) return false;
+  // the amounts as the settlement writes them from its grid (whole won of each shown amount)
+  auto won = [](double v) { return CLng(Val(QString::number(float(v), 'f', 0))); };
+  const int32_t total = won(Sum_Tot), claim = won(Sum_Chung), nonCovered = won(Sum_Bi);
+  const int32_t share = won(Sum_Bonin) - (doctorSave ? CLng(Sum_RareSupport.ToDouble()) : 0);
+  const bool withSupport = ymd >= QLatin1String("20080401");
+  // stored as the record store stores a currency: whole amounts as integers
+  const Currency cy = Sum_RareSupport;
+  const QVariant support = cy.Raw() % Currency::kScale == 0 ? QVariant(qlonglong(cy.WholeWon())) : QVariant(cy.ToDouble());
+  step->path = path;
+  step->run = [=](Database& db, const QString& schema, DbError* e) {
+    // Only the amounts: what was received, the receivable and the desk's marks stay as stored. A visit
+    // settled for other amounts goes back to unsettled, so that the rest is collected.
+    QString sql = QStringLiteral("UPDATE ") + schema +
+                  QStringLiteral(".list SET sw1 = CASE WHEN ? AND sw1 IN (3, 4, 9) AND (ifnull(TotPrice, 0) <> ? OR "
+                                 "ifnull(BPrice, 0) <> ? OR ifnull(BiPrice, 0) <> ?) THEN 1 ELSE sw1 END, "
+                                 "TPrice = ?, TotPrice = ?, BPrice = ?, CPrice = ?, BiPrice = ?");
+    QVariantList args{doctorSave ? 1 : 0, total, share, nonCovered, total + nonCovered, total, share, claim, nonCovered};
+    if (withSupport) {
+      sql += QStringLiteral(", Jiwon = ?");
+      args << support;
+    }
+    sql += QStringLiteral(" WHERE Key = ?");
+    args << key;
+    return db.Exec(sql, args, e);
+  };
+  return true;
+}
+
+void VisitList_Mirror(const QString& chartNo, const QString& date) {
+  const QString folder = Setting_VisionFolder();
+  if (folder.isEmpty()) return;
+  const QString ymd = Trim(date);
+  // the mirror takes the row as stored, never what this desk read before
+  if (Find_Data(19, ymd + Trim(chartNo), VisitList_Path(ymd.left(4)), 1)) ListDbf_Mirror(folder);
 }
 
 bool ChtWrite_Unreserve(ChartWriteVisit v) {
@@ -636,7 +676,9 @@ VisitSave::End VisitSave::Pass() {
     ChartWriteVisit v = Chart_WriteInput(w_);
     if (JointStep side; ListSub_Step(ChartNo(), date, w_.ChtComBo[0]->currentText(), Order(), QString(), &side) && !side.path.isEmpty()) v.alongside.push_back(std::move(side));
     if (!Audit_Step(&v)) return End::Early;
+    if (JointStep row; VisitList_AmountsStep(ChartNo(), date, false, &row)) v.alongside.push_back(std::move(row));
     const bool written = ChtWrite(v);
+    if (written) VisitList_Mirror(ChartNo(), date);
     wrote_ = written || wrote_;
     logged_ = written;
     return End::Common;
@@ -707,7 +749,11 @@ VisitSave::End VisitSave::Write_Part() {
     return w_.SlipYb ? w_.SlipYb->YbText_Out(0, code) : QString();
   });
   if (JointStep memos; medicines == 0 && Dur_MemoStep(chartNo, date, &memos)) visit.alongside.push_back(std::move(memos));
+  // the visit list's row takes the page's amounts in the same write: a kill before the settlement
+  // leaves no row that shows the visit paid for amounts its page no longer holds
+  if (JointStep row; VisitList_AmountsStep(chartNo, date, true, &row)) visit.alongside.push_back(std::move(row));
   if (!ChtWrite_Unreserve(std::move(visit))) return End::Early;
+  VisitList_Mirror(chartNo, date);
   wrote_ = true;
   logged_ = true;
   w_.Visit_Dirty = false;

@@ -92,6 +92,14 @@ struct ListWaitRow {
 // of this workstation, the chart's classes), and mirrored into list.dbf. False after the database
 // message when the row could not be read or written.
 bool List_KeepUnsettled(const ListWaitRow& v);
+// The visit's amounts into its stored row of the year's visit list as a step of the visit's own write
+// (TPrice, TotPrice, BPrice, CPrice, BiPrice, Jiwon from the last calculation, as the settlement
+// writes them; doctorSave: the doctor's save, whose share is less the support and whose row, settled for
+// other amounts, goes back to unsettled). What was received and the receivable columns stay. False
+// (no step) when the year's list file is missing; a visit without a row gets none.
+bool VisitList_AmountsStep(const QString& chartNo, const QString& date, bool doctorSave, JointStep* step);
+// The visit's stored list row mirrored into list.dbf, when the clinic keeps one.
+void VisitList_Mirror(const QString& chartNo, const QString& date);
 struct ChartWriteVisit;
 // Writes the visit (ChtWrite) and erases its reservation of the day (Reserve, table 59) in the
 // same transaction, when the reservation file exists: a kill leaves both or neither.

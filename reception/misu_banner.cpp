@@ -59,6 +59,26 @@ int Exam_LastRow(const Spread& grid) {
   return 0;
 }
 
+// What the patient's rows left unsettled after a payment still hold to collect (0 when none or unreadable:
+// the banner then shows the grid's receivable alone).
+Currency Misu_LeftOfRows(const QString& chartNo) {
+  const QString code = Trim(chartNo);
+  if (code.isEmpty()) return Currency();
+  const int thisYear = Clock_Today().year();
+  const QString s19 = Setting_FirstVisitDate();
+  const int firstYear = s19.size() == 10 ? int(Val(Left(s19, 4))) : thisYear;
+  Currency left;
+  for (int year = firstYear; year <= thisYear; ++year) {
+    const QString path = VisitList_Path(QString::number(year));
+    if (!File_Exists(path)) continue;
+    auto db = Database::Open(path, Database::ReadOnly);
+    if (!db) continue;
+    const QVariant v = db->Scalar(QStringLiteral("SELECT sum(") + Misu_LeftSql() + QStringLiteral(") FROM list WHERE code = ?"), {code});
+    if (!v.isNull()) left += Currency::FromWon(v.toLongLong());
+  }
+  return left;
+}
+
 void VisitDc_Reload(PersonForm& form) {
   form.VisitPay_History_Load(Trim(form.PersonMask(0)));
   Misu_Show(form);
@@ -68,6 +88,15 @@ void VisitDc_Reload(PersonForm& form) {
 }
 
 }  // namespace
+
+QString Misu_LeftSql() {
+  // A row whose visit was priced again after its payment (put back to unsettled, sw1 1) owes what its
+  // amounts exceed the part of the payment that was its own (the payment less the arrears paid in with
+  // it), its discount and its recorded receivable; a settled row owes only its receivable.
+  return QStringLiteral(
+      "CASE WHEN sw1 = 1 AND ifnull(SPrice, 0) > 0 THEN max(0, ifnull(BPrice, 0) + ifnull(BiPrice, 0) - ifnull(SPrice, 0) "
+      "+ ifnull(IPrice, 0) - ifnull(Dc, 0) - ifnull(MPrice, 0)) ELSE 0 END");
+}
 
 void Misu_Show(PersonForm& form) {
   Spread& grid = form.PersonSpread(4);
@@ -85,7 +114,7 @@ void Misu_Show(PersonForm& form) {
       break;
     }
   }
-  const Currency misu = unpaid - paidIn;
+  const Currency misu = unpaid - paidIn + Misu_LeftOfRows(form.PersonMask(0));
   if (misu > Currency()) Misu_Banner(form, misu);
 }
 
@@ -96,7 +125,7 @@ void Misu_Refresh(PersonForm& form) {
     unpaid += Cell_Won(grid, r, kPayMPrice);
     paidIn += Cell_Won(grid, r, kPayIPrice);
   }
-  const Currency misu = unpaid - paidIn;
+  const Currency misu = unpaid - paidIn + Misu_LeftOfRows(form.PersonMask(0));
   if (misu > Currency()) {
     Misu_Banner(form, misu);
     return;
@@ -134,7 +163,7 @@ void FamilyMisu_Show(PersonForm& form) {
       bool ok = false;
       if (auto db = Database::Open(path, Database::ReadOnly, &e)) {
         ok = true;
-        Query q(*db, QStringLiteral("SELECT sum(MPrice), sum(IPrice) FROM list WHERE code = ?"));
+        Query q(*db, QStringLiteral("SELECT sum(ifnull(MPrice, 0) + ") + Misu_LeftSql() + QStringLiteral("), sum(IPrice) FROM list WHERE code = ?"));
         for (size_t i = 0; i < members.size() && ok; ++i) {
           if (members[i].chartNo.isEmpty()) continue;
           q.Reset();

@@ -18,6 +18,11 @@ inline constexpr int kPayDate = 1, kPayCheck = 2, kPaySPrice = 3, kPayDc = 4, kP
 // date; it becomes the active cell and Today_Row. The unpaid amounts of the rows up to it, less the
 // later payments, above 0 show "[현재미수금 '<n>']" in SSPanel20 and become Misu_Total (0 otherwise).
 void Misu_Show(PersonForm& form);
+// What a visit-list row still holds to collect besides its receivable (MPrice), as an SQL expression
+// over its columns: for a row priced again after its payment (unsettled, sw1 1, something received) its
+// amounts less its own part of the payment, its discount and MPrice, never below 0; 0 for any other
+// row. The banners add it to the receivable of the rows.
+QString Misu_LeftSql();
 // The same sums over every row of the grid; above 0 the same banner, otherwise Misu_Total 0 and a
 // receivable banner in SSPanel20 is removed.
 void Misu_Refresh(PersonForm& form);
