@@ -23,7 +23,7 @@ namespace {
 QString StayPaid_MisuDb() { return Trim(Setup_Ary(46)); }
 
 // The receipt kind a DRG bill's payment row carries (tn3), with the receipt date (tt2) and serial (tn2).
-constexpr int kStayDrgKind = 3;
+constexpr int kStayDrgKind = kStayDrgBillKind;
 constexpr int kStayMisuKeyWidth = 25;
 
 QString StayPaid_Dashed(const QString& ymd) {

@@ -39,6 +39,11 @@ bool Stay_GroupPriced(const QString& chartNo, const QString& admission, const QS
 // stored yet, -1 the receipt file cannot be read.
 int Stay_DrgShare(const QString& chartNo, const QString& admission, int64_t* share);
 
+// The receipt kinds a stay's payment row names (tn3, with the receipt day in tt2 and serial in tn2):
+// the ward's receipt window (a refund) and the DRG bill.
+constexpr int kStayWardKind = 2;
+constexpr int kStayDrgBillKind = 3;
+
 // Inside a write that holds the stays' payment file (attached as schema): what the stay has paid,
 // a receipt's own booking (kind, receipt day yyyymmdd, serial) left out, as the bill of that receipt
 // counts it. False with *e when the read failed.
