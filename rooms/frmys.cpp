@@ -336,8 +336,10 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial, bool* made) {
   int64_t paidNow = -1;
   bool changed = false;
   const int64_t refund = Ys_Refund(g);
-  if (bill_.column > 0 && !Stay_PaymentsFile().isEmpty() && QFileInfo::exists(Path_Local(Stay_PaymentsFile()))) {
-    beside.path = Stay_PaymentsFile();
+  // the ward's own payment file, as its payment rows are stored
+  const QString misu = !Trim(Db_Misu).isEmpty() ? Trim(Db_Misu) + QStringLiteral(".mdb") : Stay_PaymentsFile();
+  if (bill_.column > 0 && !misu.isEmpty() && QFileInfo::exists(Path_Local(misu))) {
+    beside.path = misu;
     beside.run = [&](Database& db, const QString& schema, const QDate& d, int32_t s, DbError* e) {
       const QString day = d.toString(QStringLiteral("yyyyMMdd"));
       if (!Stay_PaidIn(db, schema, bill_.chartNo, bill_.column, kStayWardKind, day, s, &paidNow, e)) return false;

@@ -24,6 +24,8 @@
 #include "reception/card_nhic_handover.h"
 #include "reception/reception_globals.h"
 #include "rooms/frmys.h"
+#include "rooms/stay_paid.h"
+#include "rooms/ys_receipt.h"
 #include "tests/desk/ledger_fixture.h"
 #include "tests/support/write_race.h"
 
@@ -418,6 +420,107 @@ TEST_F(YsOnceTest, DepositsAboveTheChargesAreStoredAsARefundAfterAQuestion) {
   Insert_OnGrid(w);
   EXPECT_EQ(Headers(), 1);
   EXPECT_EQ(Rcpt("SELECT count(*) FROM Incmnb WHERE btext LIKE '환불금액%'").toInt(), 1);
+}
+
+// The stay's payments a refund is booked into: patient 100's first admission, with deposits of paid.
+class YsStayTest : public YsOnceTest {
+ public:
+  void SetUp() override {
+    YsOnceTest::SetUp();
+    Setup_Ary(46) = Db_Misu;
+    MisuFile();
+  }
+  void Deposit(const QString& ymd, int amount) {
+    Insert_Row(Db_Misu + ".mdb", "misu",
+               {{"key", ymd + "100^1"}, {"code", "100"}, {"YMD", ymd}, {"SPrice", amount}, {"Dc", 0}, {"tn1", 1}});
+  }
+  static YsBill StayBill(int k, int64_t paid) {
+    YsBill b = BillK(k, QString::number(paid));
+    b.column = 1;
+    b.paidRead = paid;
+    return b;
+  }
+  QVariant Misu(const QString& sql, const QVariantList& args = {}) {
+    auto db = Database::Open(Db_Misu + ".mdb", Database::ReadOnly);
+    return db ? db->Scalar(sql, args) : QVariant();
+  }
+};
+
+// A refund receipt is one of the stay's payments, written with the receipt: the stay's balance is 0
+// after it, saving the receipt again books it once, and the next bill offers no refund again.
+TEST_F(YsStayTest, ARefundIsBookedIntoTheStaysPaymentsWithItsReceipt) {
+  Deposit("20261210", 50000);
+  {
+    Frmys w(StayBill(1, 50000));
+    script_->Answer(vbYes).Answer(vbNo);  // the refund question, "영수증을 출력할까요?"
+    Insert_OnGrid(w);
+    ASSERT_TRUE(w.Stored());
+    EXPECT_EQ(Misu("SELECT SPrice FROM misu WHERE tn3 = 2 AND tn2 = 1 AND trim(tt2) = '20261217'").toInt(), -48000);
+    EXPECT_EQ(Stay_Paid("100", 1), 2000);
+    script_->Answer(vbYes).Answer(vbNo);
+    Insert_OnGrid(w);
+    EXPECT_EQ(Misu("SELECT count(*) FROM misu WHERE tn3 = 2").toInt(), 1);
+  }
+  EXPECT_EQ(Stay_Paid("100", 1), 2000);
+  // the bill read again: what it asks is 0, no refund
+  Frmys w(StayBill(1, Stay_Paid("100", 1)));
+  EXPECT_EQ(Val(w.Spyswe->GetText(20, 8)), 0);
+  EXPECT_EQ(Ys_Refund(*w.Spyswe), 0);
+}
+
+// A deposit another desk stored while the refund bill was open: nothing is stored or booked, the clerk
+// is told both sums, and the bill shows the refund as it stands; saving then books that one.
+TEST_F(YsStayTest, ADepositStoredWhileTheRefundBillWasOpenIsTold) {
+  Deposit("20261210", 50000);
+  Frmys w(StayBill(1, 50000));
+  Deposit("20261216", 10000);  // the other desk
+  script_->Answer(vbYes);
+  Insert_OnGrid(w);
+  EXPECT_FALSE(w.Stored());
+  EXPECT_EQ(Headers(), 0);
+  EXPECT_EQ(Misu("SELECT count(*) FROM misu WHERE tn3 = 2").toInt(), 0);
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().contains("50,000원 → 60,000원")) << script_->Messages().last().toStdString();
+  EXPECT_EQ(Val(w.Spyswe->GetText(20, 8)), -58000);
+  script_->Answer(vbYes).Answer(vbNo);
+  Insert_OnGrid(w);
+  ASSERT_TRUE(w.Stored());
+  EXPECT_EQ(Misu("SELECT SPrice FROM misu WHERE tn3 = 2").toInt(), -58000);
+  EXPECT_EQ(Stay_Paid("100", 1), 2000);
+}
+
+// A group-priced stay (its visit rows carry 08.DRG) is billed by the DRG bill: the ward reads the DRG
+// bill's share as the stay's, and its receipt window stores no bill of the stay, neither the refund
+// the fee-for-service bill would offer nor any other, telling the DRG figures.
+TEST_F(YsStayTest, AGroupPricedStayIsSettledByItsDrgBillOnly) {
+  Visit("20261201", "100", {{"gb1", 7}, {"gb3", 8}});
+  EXPECT_TRUE(Stay_GroupPriced("100", "20261201", "20261217"));
+  EXPECT_FALSE(Stay_GroupPriced("100", "20261202", "20261217"));
+  int64_t share = 0;
+  EXPECT_EQ(Stay_DrgShare("100", "20261201", &share), 0);
+  // the DRG bill stored: its patient total (5) is the stay's share
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh",
+             {{"HDate", "2026-12-17"}, {"HCount", 1}, {"HNo", "3^20261217-001"}, {"hpno", "100"},
+              {"hseday", "2026-12-01~2026-12-17"}});
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnb", {{"bDate", "2026-12-17"}, {"bcount", 1}, {"bno", 312}, {"bval", 960740}});
+  ASSERT_EQ(Stay_DrgShare("100", "20261201", &share), 1);
+  EXPECT_EQ(share, 960740);
+  Deposit("20261217", 960740);
+  for (bool stored : {false, true}) {
+    SCOPED_TRACE(stored);
+    YsBill b = StayBill(1, 960740);
+    b.groupPriced = true;
+    b.drgShare = stored ? 960740 : -1;
+    Frmys w(b);
+    const auto told = script_->Messages().size();
+    Insert_OnGrid(w);
+    EXPECT_FALSE(w.Stored());
+    ASSERT_EQ(script_->Messages().size(), told + 1);
+    EXPECT_TRUE(script_->Messages().last().startsWith("포괄수가(DRG) 입원입니다."));
+    EXPECT_EQ(script_->Messages().last().contains("잔액 0원"), stored) << script_->Messages().last().toStdString();
+  }
+  EXPECT_EQ(Rcpt("SELECT count(*) FROM Incmnh WHERE HNo LIKE '2^%'").toInt(), 0);
+  EXPECT_EQ(Stay_Paid("100", 1), 960740);
 }
 
 // The receipt save of the window by two desks at once and under kill -9, each desk saving bills 1, 2,
