@@ -602,6 +602,89 @@ TEST_F(YsRaceTest, KilledDeskBesideASteadyOneLeavesEachBillOnceAndWhole) {
   EXPECT_EQ(Integrity(Path_Local(Setup_Ary(249) + ".mdb")), "ok");
 }
 
+// Refund receipts of stays saved by two desks at once and under kill -9: stay k (patient 100 + k, 50,000
+// won deposited) gets its refund receipt and its refund booking together or neither, and once.
+class YsRefundRaceTest : public YsStayTest {
+ public:
+  static constexpr int kStays = 60;
+  void SetUp() override {
+    YsStayTest::SetUp();
+    for (int k = 1; k <= kStays; ++k)
+      Insert_Row(Db_Misu + ".mdb", "misu",
+                 {{"key", "20261210" + Chart(k) + "^1"}, {"code", Chart(k)}, {"YMD", "20261210"}, {"SPrice", 50000},
+                  {"Dc", 0}, {"tn1", 1}});
+    Data_CloseAll();
+  }
+  static QString Chart(int k) { return QString::number(100 + k); }
+  Write_Path Path() {
+    Write_Path p;
+    p.save = [](Desk_Log& log, int, int k) {
+      Dialog_Script answers;
+      answers.Answer(vbYes).Answer(vbNo);  // the refund, "영수증을 출력할까요?"
+      log.Start(k);
+      YsBill b = StayBill(k, 50000);
+      b.chartNo = Chart(k);
+      Frmys w(b);
+      w.Save_Click();
+      if (w.Stored())
+        log.Ok(Chart(k), k);
+      else
+        log.Refused(k);
+    };
+    p.check = [this](const QString& key, int, int) {
+      const QVariant booked = Misu("SELECT sum(SPrice) FROM misu WHERE code = ? AND tn3 = 2", {key});
+      const QVariant paid = Rcpt("SELECT b.bval FROM Incmnb b JOIN Incmnh h ON h.HDate = b.bDate AND h.HCount = b.bcount "
+                                 "WHERE trim(h.hpno) = ? AND b.bno = 314",
+                                 {key});
+      if (booked.isNull() && paid.isNull()) return Held::Lost;
+      return booked.toInt() == -48000 && paid.toInt() == -48000 ? Held::Whole : Held::Overwritten;
+    };
+    p.doubled = [this] {
+      return Misu("SELECT coalesce(sum(n - 1), 0) FROM (SELECT count(*) AS n FROM misu WHERE tn3 = 2 GROUP BY code)").toInt() +
+             Rcpt("SELECT coalesce(sum(n - 1), 0) FROM (SELECT count(*) AS n FROM Incmnh GROUP BY trim(hpno))").toInt();
+    };
+    // a refund receipt without its booking, or a booking without its receipt
+    p.half = [this] {
+      auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadOnly);
+      if (!db) return -1;
+      DbError e;
+      db->Exec("ATTACH DATABASE ? AS m", {Path_Local(Db_Misu + ".mdb")}, &e);
+      return db->Scalar("SELECT (SELECT count(*) FROM Incmnh h WHERE NOT EXISTS (SELECT 1 FROM m.misu WHERE m.misu.tn3 = 2 "
+                        "AND trim(m.misu.code) = trim(h.hpno))) + (SELECT count(*) FROM m.misu WHERE tn3 = 2 AND NOT EXISTS "
+                        "(SELECT 1 FROM Incmnh h WHERE trim(h.hpno) = trim(m.misu.code)))")
+          .toInt();
+    };
+    return p;
+  }
+};
+
+TEST_F(YsRefundRaceTest, RefundsOfTwoDesksAndUnderKillsAreBookedWithTheirReceiptsOnce) {
+  bool failed = false;
+  const Race_Tally two = Two_Desks(Path(), 20, root_->Root(), &failed);
+  ASSERT_FALSE(failed);
+  Kill_Plan plan;
+  plan.kills = 12;
+  plan.each = 3;
+  plan.steady = 0;
+  plan.journal = Path_Local(Setup_Ary(249) + ".mdb") + "-journal";
+  plan.seed = 1771;
+  // the killed desk's stays follow the two desks' 20
+  Write_Path killed = Path();
+  const Write_Path base = Path();
+  killed.save = [base](Desk_Log& log, int desk, int k) { base.save(log, desk, k + 20); };
+  killed.check = [base](const QString& key, int desk, int k) { return base.check(key, desk, k + 20); };
+  const Race_Tally t = Kill_Loop(killed, plan, root_->Root(), &failed);
+  std::printf("refund receipts with their stay bookings: two desks %s; under kills %s\n", qPrintable(two.Text()),
+              qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  // both desks saving the same stay's bill are told the one receipt it is
+  EXPECT_EQ(two.lost + two.overwritten + two.doubled + two.half, 0) << two.Text().toStdString();
+  EXPECT_EQ(two.acknowledged, 40);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_GT(t.kills, 0);
+  EXPECT_EQ(Integrity(Path_Local(Setup_Ary(249) + ".mdb")), "ok");
+}
+
 // --- the window -----------------------------------------------------------------------------------
 
 class FrmysTest : public YsTest {
