@@ -207,10 +207,33 @@ bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
 }
 
 int32_t Incm_WriteNew(Spread& g, const QDate& date, int32_t shown, int16_t kind,
-                      const std::function<void(int32_t)>& renumber, const Incm_StoredFinder& stored) {
+                      const std::function<void(int32_t)>& renumber, const Incm_StoredFinder& stored,
+                      const Incm_Beside& beside) {
   auto db = Incm_Open(true);
   if (!db) return 0;
   DbError e;
+  if (beside.run) {
+    // attached before the transaction begins: SQLite commits both files or neither
+    if (!QFileInfo::exists(Path_Local(beside.path)) ||
+        !db->Exec(QStringLiteral("ATTACH DATABASE ? AS beside"), {Path_Local(beside.path)}, &e)) {
+      Msg_Box(beside.path + QStringLiteral("\n") + e.text);
+      return 0;
+    }
+  }
+  bool abandoned = false;
+  const auto besideRun = [&](const QDate& d, int32_t s) {
+    if (!beside.run) return true;
+    if (beside.run(*db, QStringLiteral("beside"), d, s, &e)) return true;
+    abandoned = !e.Failed();
+    return false;
+  };
+  const auto finish = [&](bool ok) {
+    if (abandoned) {
+      db->Rollback();
+      return false;
+    }
+    return Finish(*db, ok, e);
+  };
   // the number is taken and the whole receipt written in one transaction: no bare header is ever left
   if (!db->Begin(&e)) {
     Msg_Box(e.text);
@@ -223,8 +246,9 @@ int32_t Incm_WriteNew(Spread& g, const QDate& date, int32_t shown, int16_t kind,
     // storing it anew meanwhile
     bool otherKind = false;
     const bool ok = Incm_WriteIn(*db, g, storedDate.toString(QStringLiteral("yyyy-MM-dd")), storedSerial,
-                                 QString::number(kind) + '^', e, &otherKind);
-    return Finish(*db, ok, e) ? storedSerial : 0;
+                                 QString::number(kind) + '^', e, &otherKind) &&
+                    besideRun(storedDate, storedSerial);
+    return finish(ok) ? storedSerial : 0;
   }
   const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
   int32_t serial = shown < 1 ? 1 : shown;
@@ -243,8 +267,8 @@ int32_t Incm_WriteNew(Spread& g, const QDate& date, int32_t shown, int16_t kind,
   }
   if (ok && serial != shown && renumber) renumber(serial);
   bool otherKind = false;
-  ok = ok && Incm_WriteIn(*db, g, day, serial, QString::number(kind) + '^', e, &otherKind);
-  return Finish(*db, ok, e) ? serial : 0;
+  ok = ok && Incm_WriteIn(*db, g, day, serial, QString::number(kind) + '^', e, &otherKind) && besideRun(date, serial);
+  return finish(ok) ? serial : 0;
 }
 
 }  // namespace qel

@@ -10,6 +10,7 @@
 namespace qel {
 
 class Database;
+struct DbError;
 class Spread;
 
 // One item row of a receipt: item number, text and amount.
@@ -56,7 +57,17 @@ bool Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind);
 // already stored (it then sets *date and *serial to that receipt's and may refill the grid from it); that
 // receipt is written again under its number and no new one is made.
 using Incm_StoredFinder = std::function<bool(Database& db, QDate* date, int32_t* serial)>;
+// A row of another file that belongs to the receipt (the stay's payment a refund books): that file
+// (path) is attached to the receipt's connection as schema "beside" and run is called inside the
+// receipt's transaction once the receipt is written under (date, serial), so both are stored or
+// neither. run false abandons the whole receipt: with *e failed its text is shown, otherwise the
+// caller tells why.
+struct Incm_Beside {
+  QString path;
+  std::function<bool(Database& db, const QString& schema, const QDate& date, int32_t serial, DbError* e)> run;
+};
 int32_t Incm_WriteNew(Spread& grid, const QDate& date, int32_t shown, int16_t kind,
-                      const std::function<void(int32_t)>& renumber, const Incm_StoredFinder& stored = {});
+                      const std::function<void(int32_t)>& renumber, const Incm_StoredFinder& stored = {},
+                      const Incm_Beside& beside = {});
 
 }  // namespace qel

@@ -215,7 +215,7 @@ bool DrgReceipt_WriteOlder(Spread& m0, const Spread& m1, const QDate& date, int3
   return true;
 }
 
-int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg) {
+int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg, StayBooked* booked) {
   const QString path = Setting_WaitingDb() + ymd.left(4) + QStringLiteral(".mdb");
   const QString code = Trim(row.chartNo);
   const QString key = ymd + code;
@@ -251,7 +251,8 @@ int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg) {
   b.amount = row.sprice;
   b.receiptDate = row.receiptDate;
   b.receiptSerial = row.receiptSerial;
-  switch (Stay_BookReceipt(b, msg)) {
+  b.paidRead = row.paidRead;
+  switch (Stay_BookReceipt(b, msg, booked)) {
     case BookResult::Booked: return 0;
     case BookResult::Settled:
     case BookResult::BookedElsewhere: return 1;

@@ -9,6 +9,7 @@
 namespace qel {
 
 class Spread;
+struct StayBooked;
 
 // Stores the bill grid's receipt under (date, *serial) in one transaction: when resave (the bill shown
 // is the receipt stored under that number), its header (kind "3^", same chart number) is updated; any
@@ -40,12 +41,14 @@ struct DrgListRow {
   int stayColumn = 0;
   QDate receiptDate;
   int32_t receiptSerial = 0;
+  int64_t paidRead = -1;  // the stay's paid sum the bill read (6); -1 none
 };
 // Adds or updates the row of the date (yyyymmdd) and chart number in the year's visit list (setting
 // 28) and books its amount received as the receipt's payment of the stay, in one write
 // (Stay_BookReceipt). 0 when written; 1 refused with *msg (a visit row holding another payment, or the
 // receipt booked on another date); 2 when a store failed (told).
-int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg);
+// *booked (when given): what was booked, adjusted when the stay's payments changed since the bill read them.
+int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg, StayBooked* booked = nullptr);
 
 // The saved receipts of this window (kinds "3^" and none) into the list's five columns: of the chart
 // number (personal; newest number first) or of the dates from..to (newest first). False when the

@@ -516,6 +516,7 @@ void FrmMoney::ReadMoney_new() {
   Supplier(g);
   if (inWard) {
     const int64_t paid = Stay_Paid(chart, stay.column);
+    paidRead_ = paid;
     if (paid >= 0)
       g.SetText(15, 8, QString::number(paid));
     else
@@ -1056,6 +1057,7 @@ void FrmMoney::SaveMoney() {
     row.shpriceCd = whole(g, 17, 8);
     ReceiptNo_Parse(g.GetText(9, 7), &row.receiptDate, &row.receiptSerial);
     period = g.GetText(7, 5);
+    row.paidRead = paidRead_;
   }
   // the stay the receipt is of: the first day of its period is the admission
   StayRef stay;
@@ -1072,7 +1074,18 @@ void FrmMoney::SaveMoney() {
   QString msg;
   // a visit row holding another payment, or the receipt booked on another day: told, nothing booked; the
   // receipt stays, and saving it again asks for the date again
-  if (DrgList_Write(ymd, row, &msg) == 1) Msg_Box(msg, vbExclamation, kMoneyOk);
+  StayBooked booked;
+  const int r = DrgList_Write(ymd, row, &msg, &booked);
+  if (r == 1) Msg_Box(msg, vbExclamation, kMoneyOk);
+  if (r != 0 || !booked.adjusted || older) return;
+  // another desk's payment meanwhile: the receipt follows what was booked, before it is printed
+  Spread& g = *Spyswe;
+  g.SetText(15, 8, QString::number(whole(g, 15, 8) + (booked.paidNow - paidRead_)));
+  paidRead_ = booked.paidNow;
+  ReCalcPay();
+  int32_t serial = row.receiptSerial;
+  WriteNewForm(row.receiptDate, &serial);
+  Msg_Box(msg, vbExclamation, kMoneyOk);
 }
 
 void FrmMoney::DeleteCommand() {

@@ -172,6 +172,8 @@ class FrmMoney : public QDialog {
   bool loading_ = false;
   bool byCommand_ = false;
   bool stored_ = false;
+  // what the stay had paid when the bill read it (6); -1 when no stay was read
+  int64_t paidRead_ = -1;
   // the older-form receipt the older form shows (read back or saved here); serial 0 when none
   QDate olderDate_;
   int32_t olderSerial_ = 0;

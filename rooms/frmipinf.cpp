@@ -1,4 +1,5 @@
 #include "rooms/frmipinf.h"
+#include "rooms/stay_paid.h"
 #include "rooms/frmys.h"
 #include "rooms/ys_receipt.h"
 
@@ -872,8 +873,12 @@ void FrmIpInf::Charges_Calc() {
   Charges_Statements = std::move(r.statements);
   chargesKey_ = key;
   // the account is the bill's patient total, so the balance shown is what the receipt asks (the
-  // receipt's cut to tens, its rounding and a general patient's raise included)
-  HapSpread->SetText(1, 1, QString::number(Ys_PatientTotal(Charges_Statements, IpPanelText(SSPanel7))));
+  // receipt's cut to tens, its rounding and a general patient's raise included); a group-priced stay's
+  // is the DRG bill's share once that bill is stored, so the ward asks what the DRG bill asks
+  int64_t total = Ys_PatientTotal(Charges_Statements, IpPanelText(SSPanel7));
+  int64_t share = 0;
+  if (Stay_GroupPriced(code, start, end) && Stay_DrgShare(code, start, &share) == 1) total = share;
+  HapSpread->SetText(1, 1, QString::number(total));
   Balance_Update();
 }
 

@@ -41,6 +41,7 @@
 #include "reception/card_nhic_handover.h"
 #include "reception/reception_globals.h"
 #include "rooms/frmipinf.h"
+#include "rooms/stay_paid.h"
 #include "rooms/ys_older.h"
 #include "core/setting_names.h"
 
@@ -79,6 +80,12 @@ YsBill Ys_BillOf(FrmIpInf& ward) {
   b.hosil = ward.iphosil;
   b.paid = ward.HapSpread->GetText(1, 3);
   b.ipte = ward.ipte;
+  b.column = int(Val(Trim(ward.SSPanel8->text())));
+  b.paidRead = Trim(b.paid).isEmpty() ? -1 : int64_t(Val(Trim(b.paid).remove(QLatin1Char(','))));
+  const QString admission = ward.IpStartDay->date().toString(QStringLiteral("yyyyMMdd"));
+  b.groupPriced = Stay_GroupPriced(b.chartNo, admission, ward.CurDay->date().toString(QStringLiteral("yyyyMMdd")));
+  int64_t share = 0;
+  if (b.groupPriced && Stay_DrgShare(b.chartNo, admission, &share) == 1) b.drgShare = share;
   // only a whole calculation of the patient, kind and period shown is billed; none: no charges
   if (ward.Charges_Current()) b.grids = ward.Charges_Statements;
   return b;
@@ -308,6 +315,11 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial, bool* made) {
     return false;
   }
   if (stored_) return true;
+  // a group-priced stay is billed by the DRG bill: no second bill of its money here
+  if (bill_.groupPriced) {
+    Msg_Box(Ys_GroupPricedText(bill_), vbExclamation, kYsOk);
+    return false;
+  }
   // the number is taken and the whole receipt stored in one write: another workstation may have
   // saved a receipt under the number shown meanwhile, and a crash leaves the receipt whole or absent
   // a bill already stored as a receipt (the same patient, period and amounts: the bill opened again)
@@ -318,17 +330,51 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial, bool* made) {
   Ys_Design(before);
   for (int r = 1; r <= g.MaxRows(); ++r)
     for (int c = 1; c <= g.MaxCols(); ++c) before.SetText(r, c, g.GetText(r, c));
+  // a refund is booked into the stay's payments in the receipt's own write, from what the stay holds
+  // inside it: a payment another desk stored since the bill was read stops the save, told
+  Incm_Beside beside;
+  int64_t paidNow = -1;
+  bool changed = false;
+  const int64_t refund = Ys_Refund(g);
+  // the ward's own payment file, as its payment rows are stored
+  const QString misu = !Trim(Db_Misu).isEmpty() ? Trim(Db_Misu) + QStringLiteral(".mdb") : Stay_PaymentsFile();
+  if (bill_.column > 0 && !misu.isEmpty() && QFileInfo::exists(Path_Local(misu))) {
+    beside.path = misu;
+    beside.run = [&](Database& db, const QString& schema, const QDate& d, int32_t s, DbError* e) {
+      const QString day = d.toString(QStringLiteral("yyyyMMdd"));
+      if (!Stay_PaidIn(db, schema, bill_.chartNo, bill_.column, kStayWardKind, day, s, &paidNow, e)) return false;
+      if (refund > 0 && bill_.paidRead >= 0 && paidNow != bill_.paidRead) {
+        changed = true;
+        return false;
+      }
+      return Stay_BookIn(db, schema, bill_.chartNo, bill_.name, bill_.column, YsToday8(), -refund, kStayWardKind, day, s,
+                         e);
+    };
+  }
   const int32_t taken = Incm_WriteNew(
       g, *date, shown, 2, [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ys_ReceiptNo(*date, s), 37)); },
       [&](Database& db, QDate* d, int32_t* s) {
         again = Ys_FindStored(db, g, bill_.ipte, d, s);
         if (again) *date = *d;
         return again;
-      });
+      },
+      beside);
   if (taken == 0) {
     // told; the grid shows the bill as it was
     for (int r = 1; r <= g.MaxRows(); ++r)
       for (int c = 1; c <= g.MaxCols(); ++c) g.SetText(r, c, before.GetText(r, c));
+    if (changed) {
+      // the bill shows what the stay holds now; the refund is asked again from it
+      Msg_Box(QStringLiteral("계산서를 연 뒤 이 입원의 입금내역이 다른 곳에서 바뀌어 저장하지 않았습니다.\n\n이미납부한금액⑥: ") +
+                  Won_Grouped(bill_.paidRead) + QStringLiteral("원 → ") + Won_Grouped(paidNow) +
+                  QStringLiteral("원\n\n계산서를 고쳤습니다. 확인하고 다시 저장하세요."),
+              vbExclamation, kYsOk);
+      bill_.paidRead = paidNow;
+      bill_.paid = QString::number(paidNow);
+      g.SetText(15, 8, bill_.paid);
+      Ys_Totals(g);
+      Ys_RefundNote(g);
+    }
     return false;
   }
   if (again)
@@ -367,6 +413,11 @@ void Frmys::Save_Click() {
   // refused before anything is asked
   if (const QString refused = Ys_BillRefusal(g); !refused.isEmpty()) {
     Msg_Box(refused, vbExclamation, kYsOk);
+    return;
+  }
+  // a group-priced stay: no ward bill, so no refund the DRG bill would ask again
+  if (bill_.groupPriced && !stored_) {
+    Msg_Box(Ys_GroupPricedText(bill_), vbExclamation, kYsOk);
     return;
   }
   // deposits above the charges: the receipt tells the refund, once the clerk agreed to its amount

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <vector>
 
+#include "core/receipt_serial.h"
 #include "core/record_store.h"
 #include "rooms/ipinf_ward.h"
 #include "core/records/person_records.h"
@@ -22,7 +23,7 @@ namespace {
 QString StayPaid_MisuDb() { return Trim(Setup_Ary(46)); }
 
 // The receipt kind a DRG bill's payment row carries (tn3), with the receipt date (tt2) and serial (tn2).
-constexpr int kStayDrgKind = 3;
+constexpr int kStayDrgKind = kStayDrgBillKind;
 constexpr int kStayMisuKeyWidth = 25;
 
 QString StayPaid_Dashed(const QString& ymd) {
@@ -71,8 +72,81 @@ int64_t Stay_Paid(const QString& chartNo, int column) {
   return v.isValid() ? v.toLongLong() : -1;
 }
 
-BookResult Stay_BookReceipt(const StayBooking& b, QString* msg) {
+bool Stay_GroupPriced(const QString& chartNo, const QString& admission, const QString& billDay) {
+  const QString code = Trim(chartNo);
+  if (code.isEmpty() || admission.size() != 8 || billDay.size() != 8) return false;
+  for (int year = admission.left(4).toInt(); year <= billDay.left(4).toInt(); ++year) {
+    const QString path = Setting_WaitingDb() + QString::number(year) + QStringLiteral(".mdb");
+    if (!QFileInfo::exists(Path_Local(path))) continue;
+    auto db = Database::Open(path, Database::ReadOnly);
+    if (!db) continue;
+    const QVariant v = db->Scalar(QStringLiteral("SELECT 1 FROM list WHERE trim(code) = ? AND YMD >= ? AND YMD <= ? AND "
+                                                 "gb3 = 8 LIMIT 1"),
+                                  {code, admission, billDay});
+    if (!v.isNull()) return true;
+  }
+  return false;
+}
+
+int Stay_DrgShare(const QString& chartNo, const QString& admission, int64_t* share) {
+  *share = 0;
+  if (!QFileInfo::exists(Path_Local(Receipt_DbPath()))) return 0;
+  auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly);
+  if (!db) return -1;
+  // the bill saved last is the stay's bill: a bill saved again replaces what an earlier one asked
+  Query q(*db, QStringLiteral("SELECT b.bval FROM Incmnh h JOIN Incmnb b ON b.bDate = h.HDate AND b.bcount = h.HCount "
+                              "AND b.bno = 312 WHERE trim(h.hpno) = ? AND trim(h.HNo) LIKE '3^%' AND "
+                              "substr(trim(h.hseday), 1, 10) = ? ORDER BY h.HDate DESC, h.HCount DESC LIMIT 1"));
+  q.BindAll({Trim(chartNo), StayPaid_Dashed(admission)});
+  if (q.Next()) {
+    *share = q.Value(0).toLongLong();
+    return 1;
+  }
+  return q.Error().Failed() ? -1 : 0;
+}
+
+bool Stay_PaidIn(Database& db, const QString& schema, const QString& chartNo, int column, int kind,
+                 const QString& rcptDay, int32_t serial, int64_t* paid, DbError* e) {
+  const QVariant v = db.Scalar(QStringLiteral("SELECT COALESCE(SUM(SPrice), 0) + COALESCE(SUM(Dc), 0) FROM ") + schema +
+                                   QStringLiteral(".misu WHERE code = ? AND tn1 = ? AND NOT (COALESCE(tn3, 0) = ? AND "
+                                                  "COALESCE(tn2, 0) = ? AND trim(COALESCE(tt2, '')) = ?)"),
+                               {Trim(chartNo), column, kind, serial, rcptDay}, e);
+  if (e->Failed()) return false;
+  *paid = v.toLongLong();
+  return true;
+}
+
+bool Stay_BookIn(Database& db, const QString& schema, const QString& chartNo, const QString& name, int column,
+                 const QString& ymd, int64_t amount, int kind, const QString& rcptDay, int32_t serial, DbError* e) {
+  const QString code = Trim(chartNo);
+  if (!db.Exec(QStringLiteral("DELETE FROM ") + schema +
+                   QStringLiteral(".misu WHERE code = ? AND tn3 = ? AND tn2 = ? AND trim(tt2) = ?"),
+               {code, kind, serial, rcptDay}, e))
+    return false;
+  if (amount == 0) return true;
+  const QString stem = ymd + code + QLatin1Char('^');
+  qlonglong seq = 0;
+  if (!Payment_LastSeq(db, schema, stem, &seq, e)) return false;
+  const QString key = stem + QString::number(seq + 1, 36).toUpper();
+  if (key.size() > kStayMisuKeyWidth) {
+    e->code = 1;
+    e->text = QStringLiteral("입금 번호를 더 만들 수 없습니다 : ") + stem;
+    return false;
+  }
+  return db.Exec(QStringLiteral("INSERT INTO ") + schema +
+                     QStringLiteral(".misu (key, code, YMD, Tme, BPrice, SPrice, Dc, MPrice, HPrice, IPrice, tn1, tn2, tn3, "
+                                    "tn4, tn5, tt1, tt2, tt3, tt4, tt5) VALUES (?, ?, ?, ?, 0, ?, 0, 0, 0, 0, ?, ?, ?, 0, 0, "
+                                    "?, ?, '', '', '')"),
+                 {key, code, ymd, Clock_Now().toString(QStringLiteral("HH:mm:ss")), qlonglong(amount), column, serial, kind,
+                  Trim(name).left(10), rcptDay},
+                 e);
+}
+
+BookResult Stay_BookReceipt(const StayBooking& b, QString* msg, StayBooked* out) {
   msg->clear();
+  StayBooked unused;
+  if (!out) out = &unused;
+  *out = StayBooked{};
   const QString code = Trim(b.chartNo);
   const QString listKey = b.ymd + code;
   const QString listPath = Setting_WaitingDb() + b.ymd.left(4) + QStringLiteral(".mdb");
@@ -81,6 +155,10 @@ BookResult Stay_BookReceipt(const StayBooking& b, QString* msg) {
   const QString rcptDay = b.receiptDate.toString(QStringLiteral("yyyyMMdd"));
   const QString rcptNo = rcptDay + QLatin1Char('-') + QStringLiteral("%1").arg(b.receiptSerial, 3, 10, QLatin1Char('0'));
 
+  // what the booking writes: the bill's amount unless the stay's payments changed since the bill read them
+  int64_t amount = b.amount, paidNow = -1;
+  bool adjusted = false;
+  const int32_t listPaid = Rec_List.SPrice, listShown = Rec_List.SHPrice, listCash = Rec_List.SHPrice_CH;
   // what the visit row of the date holds before the write
   bool rowSettled = false, rowDrgSame = false;
   int64_t rowPaid = 0;
@@ -113,8 +191,7 @@ BookResult Stay_BookReceipt(const StayBooking& b, QString* msg) {
                               return true;
                             }});
   if (toStay) {
-    const bool withRow = b.amount != 0;
-    steps.push_back(JointStep{misuPath, 0, QString(), 1, [&, withRow](Database& db, const QString& schema, DbError* e) {
+    steps.push_back(JointStep{misuPath, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
       // the receipt's own booking: here it is replaced, on another date it stands
       Query own(db, QStringLiteral("SELECT key, YMD FROM ") + schema +
                         QStringLiteral(".misu WHERE code = ? AND tn3 = ? AND tn2 = ? AND trim(tt2) = ?"));
@@ -143,42 +220,35 @@ BookResult Stay_BookReceipt(const StayBooking& b, QString* msg) {
         refused = BookResult::Settled;
         return false;
       }
-      if (here && !db.Exec(QStringLiteral("DELETE FROM ") + schema +
-                               QStringLiteral(".misu WHERE code = ? AND tn3 = ? AND tn2 = ? AND trim(tt2) = ?"),
-                           {code, kStayDrgKind, b.receiptSerial, rcptDay}, e))
-        return false;
-      if (!withRow) return true;
-      // the ward's key of a payment: date, chart number, "^" and the next serial of that stem in base 36
-      const QString stem = b.ymd + code + QLatin1Char('^');
-      qlonglong seq = 0;
-      if (!Payment_LastSeq(db, schema, stem, &seq, e)) return false;
-      const QString key = stem + QString::number(seq + 1, 36).toUpper();
-      if (key.size() > kStayMisuKeyWidth) {
-        e->code = 1;
-        e->text = QStringLiteral("입금 번호를 더 만들 수 없습니다 : ") + stem;
-        return false;
+      // what is still due is taken here, inside the write: a payment another desk booked on the stay
+      // since the bill read it changes the amount (the visit row's with it), and the clerk is told
+      if (!Stay_PaidIn(db, schema, code, b.column, kStayDrgKind, rcptDay, b.receiptSerial, &paidNow, e)) return false;
+      if (b.paidRead >= 0 && paidNow != b.paidRead) {
+        amount = b.amount - (paidNow - b.paidRead);
+        Rec_List.SPrice = Rec_List.SHPrice = int32_t(amount);
+        Rec_List.SHPrice_CH = int32_t(listCash - (b.amount - amount));
+        adjusted = true;
       }
-      steps[2].key = key;
-      return true;
+      return Stay_BookIn(db, schema, code, b.name, b.column, b.ymd, amount, kStayDrgKind, rcptDay, b.receiptSerial, e);
     }});
-    if (withRow)
-      steps.push_back(JointStep{misuPath, 21, QString(), 1, {}, [&] {
-                                  Clear_Misu();
-                                  Rec_Misu.Key = steps[2].key;
-                                  Rec_Misu.code = code;
-                                  Rec_Misu.YMD = b.ymd;
-                                  Rec_Misu.Tme = Clock_Now().toString(QStringLiteral("HH:mm:ss"));
-                                  Rec_Misu.SPrice = int32_t(b.amount);
-                                  Rec_Misu.tn[1] = int16_t(b.column);
-                                  Rec_Misu.tn[2] = int16_t(b.receiptSerial);
-                                  Rec_Misu.tn[3] = int16_t(kStayDrgKind);
-                                  Rec_Misu.tt[1] = Trim(b.name).left(10);
-                                  Rec_Misu.tt[2] = rcptDay;
-                                }});
   }
   steps.push_back(JointStep{listPath, 19, listKey, 1, {}});
   const int16_t r = Save_Joint(steps);
-  if (r == 0) return BookResult::Booked;
+  if (r == 0) {
+    out->amount = amount;
+    out->paidNow = paidNow;
+    out->adjusted = adjusted;
+    if (adjusted)
+      *msg = QStringLiteral("계산서를 연 뒤 이 입원에 다른 곳에서 입금된 금액이 바뀌었습니다.\n\n이미납부한금액⑥: ") +
+             Won_Grouped(b.paidRead) + QStringLiteral("원 → ") + Won_Grouped(paidNow) +
+             QStringLiteral("원\n\n수납금액을 남은 금액 ") + Won_Grouped(amount) +
+             QStringLiteral("원으로 기록했습니다. 영수증도 그 금액으로 다시 저장합니다.");
+    return BookResult::Booked;
+  }
+  // the visit row as the caller filled it: a save asked again starts from the bill's own figures
+  Rec_List.SPrice = listPaid;
+  Rec_List.SHPrice = listShown;
+  Rec_List.SHPrice_CH = listCash;
   if (refused == BookResult::Settled)
     *msg = StayPaid_Dashed(b.ymd) + QStringLiteral(" 수납리스트의 [") + code + QStringLiteral("] ") + rowName +
            QStringLiteral(" 진료에는 이미 수납된 금액(") + Won_Grouped(rowPaid) +

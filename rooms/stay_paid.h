@@ -9,6 +9,9 @@
 
 namespace qel {
 
+class Database;
+struct DbError;
+
 // The ward's stay of a patient: its admission column (the ward's numbering of the patient's episodes
 // in number order, the first 1), its discharge date (yyyymmdd, empty while admitted) and its room.
 struct StayRef {
@@ -27,6 +30,31 @@ QString Stay_PaymentsFile();
 // rows. -1 when the payment file cannot be read.
 int64_t Stay_Paid(const QString& chartNo, int column);
 
+// A stay is group-priced (DRG) when a visit row of the patient from the admission to the bill date
+// (yyyymmdd) carries 08.DRG (gb3 8) in the year visit lists (setting 28). Such a stay is billed and
+// settled by the DRG bill; the ward's fee-for-service bill of it is no bill of the stay.
+bool Stay_GroupPriced(const QString& chartNo, const QString& admission, const QString& billDay);
+// The DRG bill's share of a stay: the patient's total (5) of the newest DRG receipt ("3^") of the
+// chart number whose period begins on the admission date (yyyymmdd). 1 found (*share), 0 no DRG bill
+// stored yet, -1 the receipt file cannot be read.
+int Stay_DrgShare(const QString& chartNo, const QString& admission, int64_t* share);
+
+// The receipt kinds a stay's payment row names (tn3, with the receipt day in tt2 and serial in tn2):
+// the ward's receipt window (a refund) and the DRG bill.
+constexpr int kStayWardKind = 2;
+constexpr int kStayDrgBillKind = 3;
+
+// Inside a write that holds the stays' payment file (attached as schema): what the stay has paid,
+// a receipt's own booking (kind, receipt day yyyymmdd, serial) left out, as the bill of that receipt
+// counts it. False with *e when the read failed.
+bool Stay_PaidIn(Database& db, const QString& schema, const QString& chartNo, int column, int kind,
+                 const QString& rcptDay, int32_t serial, int64_t* paid, DbError* e);
+// Inside that write: the receipt's booking of the stay (amount received, below 0 a refund) under the
+// ward's next key of the date ymd, its earlier booking (same kind, receipt day and serial) replaced;
+// 0 books nothing (the earlier one removed).
+bool Stay_BookIn(Database& db, const QString& schema, const QString& chartNo, const QString& name, int column,
+                 const QString& ymd, int64_t amount, int kind, const QString& rcptDay, int32_t serial, DbError* e);
+
 // A DRG receipt booked as received on a list date.
 struct StayBooking {
   QString chartNo, name;
@@ -35,6 +63,16 @@ struct StayBooking {
   int64_t amount = 0;  // received (the bill's amount received)
   QDate receiptDate;   // the receipt it pays
   int32_t receiptSerial = 0;
+  // what the bill took as paid before (6) when it read the stay; -1 when it read none. A sum that
+  // differs inside the write is another desk's payment meanwhile: the amount follows it
+  int64_t paidRead = -1;
+};
+// What a booking wrote: the amount booked and the stay's paid sum (the receipt's own booking left
+// out) inside its write; adjusted when that sum was not the one the bill read.
+struct StayBooked {
+  int64_t amount = 0;
+  int64_t paidNow = -1;
+  bool adjusted = false;
 };
 enum class BookResult {
   Booked,           // the visit row and the stay's payment are written
@@ -45,7 +83,11 @@ enum class BookResult {
 // Writes the visit-list row (Rec_List, filled by the caller, key ymd + chart number) and the receipt's
 // payment of the stay in one transaction over both files. The receipt's own earlier booking on that
 // date is replaced (a bill saved again books once); a visit row holding any other received amount is
-// never replaced. *msg (Korean, naming the row or the date) for Settled and BookedElsewhere.
-BookResult Stay_BookReceipt(const StayBooking& b, QString* msg);
+// never replaced. *msg (Korean, naming the row or the date) for Settled and BookedElsewhere, and for an
+// adjusted booking (Booked, out->adjusted: both paid sums and the amount booked named). The amount is
+// what is still due inside the write: the bill's amount less what another desk booked on the stay
+// since the bill read it (below 0 a refund); the caller writes its receipt again with that figure
+// before it is printed or paid.
+BookResult Stay_BookReceipt(const StayBooking& b, QString* msg, StayBooked* out = nullptr);
 
 }  // namespace qel

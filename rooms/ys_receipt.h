@@ -24,6 +24,12 @@ struct YsBill {
   QString hosil;      // iphosil
   QString paid;       // HapSpread row 1, column 3
   int ipte = 0;       // 1: discharge
+  // The stay: its admission column (SSPanel8; 0 none), what its payments held when the bill was
+  // read, and whether it is group-priced (DRG) with the DRG bill's share (-1: no DRG bill stored yet).
+  int column = 0;
+  int64_t paidRead = -1;
+  bool groupPriced = false;
+  int64_t drgShare = -1;
   // The fee grids of the stay: one per claim row of the last calculation (the receipt bills them all).
   std::vector<IpStatement> grids;
 };
@@ -58,6 +64,10 @@ QString Ys_RefundQuestion(const Spread& g);
 // The free-use line "환불금액: n원" in the first empty of rows 25 to 33 (the stored ones), an earlier
 // such line replaced; none when nothing is refunded.
 void Ys_RefundNote(Spread& g);
+
+// Why the ward bills no new receipt of a group-priced stay: the DRG bill settles it (its share, what
+// the stay has paid and the balance named when the DRG bill is stored).
+QString Ys_GroupPricedText(const YsBill& bill);
 
 // The list Spyslist: 영수증번호, 챠트번호, 환자성명, 신서식=1, 현금.
 void Ys_ListDesign(Spread& list);

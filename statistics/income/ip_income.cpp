@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QProgressBar>
 #include <QTabBar>
+#include <map>
+#include <utility>
 
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -28,6 +30,8 @@ int IpIncome_Col(int gb1) {
   if (gb1 == 15) return 8;
   return 9;
 }
+// A stay as its receipts name it: the chart number and the first day of the period.
+QString IpIncome_Stay(const QString& hpno, const QString& hseday) { return Trim(hpno) + QLatin1Char('|') + Trim(hseday).left(10); }
 int IpIncome_Row(int gb5) { return gb5 >= 1 && gb5 <= 10 ? 5 + gb5 : 16; }
 
 void IpIncome_Add(Spread& g, int r, int c, int64_t n) {
@@ -72,6 +76,17 @@ void IpIncome_Report(FrmTbl4& w) {
     while (q.Next())
       items.push_back({q.Value(0).toString(), q.Value(2).toString(), Trim(q.Value(3).toString()), q.Value(4).toString(),
                        q.Value(1).toInt(), q.Value(5).toInt(), int64_t(Val(q.Value(6).toString()))});
+    // a group-priced stay's money is its DRG bill's: the share and claim of the stay are counted once,
+    // from the DRG receipt ("3^") saved last for it; every other receipt of that stay (the ward's, an
+    // earlier DRG bill) counts only what it received
+    std::map<QString, std::pair<QString, int>> drgBill;
+    Query drg(*rdb, QStringLiteral("SELECT hpno, hseday, replace(hdate, '-', ''), hcount FROM incmnh WHERE trim(hno) LIKE '3^%'"));
+    while (drg.Next()) {
+      const QString stay = IpIncome_Stay(drg.Value(0).toString(), drg.Value(1).toString());
+      const std::pair<QString, int> at{drg.Value(2).toString(), drg.Value(3).toInt()};
+      auto it = drgBill.find(stay);
+      if (it == drgBill.end() || it->second < at) drgBill[stay] = at;
+    }
     Query visit(*ldb, QStringLiteral("SELECT gb1, gb5 FROM list WHERE key = ?"));
     int64_t total = 0, copay = 0, claim = 0;
     QString receipt;
@@ -103,6 +118,9 @@ void IpIncome_Report(FrmTbl4& w) {
         }
       }
       if (closing) {
+        const auto bill = drgBill.find(IpIncome_Stay(x.hpno, x.hseday));
+        if (bill != drgBill.end() && bill->second != std::pair<QString, int>{QString(x.date).remove(QLatin1Char('-')), x.count})
+          total = copay = claim = 0;
         const QString end = x.hseday.mid(11);
         if (end.size() == 10) {
           const QString key = end.left(4) + end.mid(5, 2) + end.mid(8, 2) + x.hpno;

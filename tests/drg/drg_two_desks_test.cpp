@@ -318,5 +318,65 @@ TEST_F(DrgTwoDesks, ABookingIsTheVisitRowAndTheStaysPaymentTogether) {
   EXPECT_GT(t.kills, 0);
 }
 
+// The ward takes a payment on the stay while the DRG bill is open (it read 6 = 0): the bill's booking
+// takes what is still due inside its write, so the stay has paid its share once, and the clerk is told
+// both sums. Tried n times, each a stay of its own; the receipt's own booking saved again is replaced.
+TEST_F(DrgTwoDesks, AWardPaymentWhileTheBillIsOpenIsNotBookedTwice) {
+  const QString list = QStringLiteral("C:\\QEL\\DB\\LIST"), misu = QStringLiteral("C:\\QEL\\DB\\MISU");
+  Setup_Ary(28) = list;
+  Setup_Ary(46) = misu;
+  for (const auto& [path, table] : {std::pair{list + "2026.mdb", 19}, std::pair{misu + ".mdb", 21}}) {
+    auto db = Database::Open(path, Database::Create);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(Schema_CreateTable(*db, int16_t(table)));
+  }
+  const int64_t share = 960740, ward = 100000;
+  const int tries = 20;
+  int twice = 0;
+  for (int k = 1; k <= tries; ++k) {
+    SCOPED_TRACE(k);
+    const QString chart = QString::number(5000 + k);
+    const int64_t read = Stay_Paid(chart, 1);  // the bill opened: 6 = 0
+    ASSERT_EQ(read, 0);
+    // the ward's desk stores a payment meanwhile
+    QString msg;
+    {
+      auto db = Database::Open(misu + ".mdb", Database::ReadWrite);
+      ASSERT_TRUE(db->Exec("INSERT INTO misu (key, code, YMD, SPrice, Dc, tn1) VALUES (?, ?, '20261216', ?, 0, 1)",
+                           {"20261216" + chart + "^1", chart, qlonglong(ward)}));
+    }
+    Clear_List();
+    Rec_List.Key = "20261217" + chart;
+    Rec_List.code = chart;
+    Rec_List.YMD = "20261217";
+    Rec_List.SPrice = Rec_List.SHPrice = Rec_List.SHPrice_CH = int32_t(share - read);
+    StayBooking b;
+    b.chartNo = chart;
+    b.name = "환자";
+    b.column = 1;
+    b.ymd = "20261217";
+    b.amount = share - read;
+    b.receiptDate = QDate(2026, 12, 17);
+    b.receiptSerial = k;
+    b.paidRead = read;
+    StayBooked booked;
+    ASSERT_EQ(Stay_BookReceipt(b, &msg, &booked), BookResult::Booked);
+    EXPECT_TRUE(booked.adjusted);
+    EXPECT_EQ(booked.amount, share - ward);
+    EXPECT_TRUE(msg.contains("0원 → 100,000원")) << msg.toStdString();
+    EXPECT_TRUE(msg.contains("860,740원")) << msg.toStdString();
+    auto ldb = Database::Open(list + "2026.mdb", Database::ReadOnly);
+    EXPECT_EQ(ldb->Scalar("SELECT SPrice FROM list WHERE key = ?", {"20261217" + chart}).toLongLong(), share - ward);
+    // the bill saved again with the figures it now shows books once
+    b.amount = booked.amount;
+    b.paidRead = booked.paidNow;
+    ASSERT_EQ(Stay_BookReceipt(b, &msg, &booked), BookResult::Booked);
+    EXPECT_FALSE(booked.adjusted);
+    if (Stay_Paid(chart, 1) != share) ++twice;
+  }
+  std::printf("ward payment while the DRG bill was open: %d tries, booked twice %d\n", tries, twice);
+  EXPECT_EQ(twice, 0);
+}
+
 }  // namespace drg_two_desks
 }  // namespace qel::test

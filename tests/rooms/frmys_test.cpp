@@ -24,6 +24,8 @@
 #include "reception/card_nhic_handover.h"
 #include "reception/reception_globals.h"
 #include "rooms/frmys.h"
+#include "rooms/stay_paid.h"
+#include "rooms/ys_receipt.h"
 #include "tests/desk/ledger_fixture.h"
 #include "tests/support/write_race.h"
 
@@ -420,6 +422,107 @@ TEST_F(YsOnceTest, DepositsAboveTheChargesAreStoredAsARefundAfterAQuestion) {
   EXPECT_EQ(Rcpt("SELECT count(*) FROM Incmnb WHERE btext LIKE '환불금액%'").toInt(), 1);
 }
 
+// The stay's payments a refund is booked into: patient 100's first admission, with deposits of paid.
+class YsStayTest : public YsOnceTest {
+ public:
+  void SetUp() override {
+    YsOnceTest::SetUp();
+    Setup_Ary(46) = Db_Misu;
+    MisuFile();
+  }
+  void Deposit(const QString& ymd, int amount) {
+    Insert_Row(Db_Misu + ".mdb", "misu",
+               {{"key", ymd + "100^1"}, {"code", "100"}, {"YMD", ymd}, {"SPrice", amount}, {"Dc", 0}, {"tn1", 1}});
+  }
+  static YsBill StayBill(int k, int64_t paid) {
+    YsBill b = BillK(k, QString::number(paid));
+    b.column = 1;
+    b.paidRead = paid;
+    return b;
+  }
+  QVariant Misu(const QString& sql, const QVariantList& args = {}) {
+    auto db = Database::Open(Db_Misu + ".mdb", Database::ReadOnly);
+    return db ? db->Scalar(sql, args) : QVariant();
+  }
+};
+
+// A refund receipt is one of the stay's payments, written with the receipt: the stay's balance is 0
+// after it, saving the receipt again books it once, and the next bill offers no refund again.
+TEST_F(YsStayTest, ARefundIsBookedIntoTheStaysPaymentsWithItsReceipt) {
+  Deposit("20261210", 50000);
+  {
+    Frmys w(StayBill(1, 50000));
+    script_->Answer(vbYes).Answer(vbNo);  // the refund question, "영수증을 출력할까요?"
+    Insert_OnGrid(w);
+    ASSERT_TRUE(w.Stored());
+    EXPECT_EQ(Misu("SELECT SPrice FROM misu WHERE tn3 = 2 AND tn2 = 1 AND trim(tt2) = '20261217'").toInt(), -48000);
+    EXPECT_EQ(Stay_Paid("100", 1), 2000);
+    script_->Answer(vbYes).Answer(vbNo);
+    Insert_OnGrid(w);
+    EXPECT_EQ(Misu("SELECT count(*) FROM misu WHERE tn3 = 2").toInt(), 1);
+  }
+  EXPECT_EQ(Stay_Paid("100", 1), 2000);
+  // the bill read again: what it asks is 0, no refund
+  Frmys w(StayBill(1, Stay_Paid("100", 1)));
+  EXPECT_EQ(Val(w.Spyswe->GetText(20, 8)), 0);
+  EXPECT_EQ(Ys_Refund(*w.Spyswe), 0);
+}
+
+// A deposit another desk stored while the refund bill was open: nothing is stored or booked, the clerk
+// is told both sums, and the bill shows the refund as it stands; saving then books that one.
+TEST_F(YsStayTest, ADepositStoredWhileTheRefundBillWasOpenIsTold) {
+  Deposit("20261210", 50000);
+  Frmys w(StayBill(1, 50000));
+  Deposit("20261216", 10000);  // the other desk
+  script_->Answer(vbYes);
+  Insert_OnGrid(w);
+  EXPECT_FALSE(w.Stored());
+  EXPECT_EQ(Headers(), 0);
+  EXPECT_EQ(Misu("SELECT count(*) FROM misu WHERE tn3 = 2").toInt(), 0);
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().contains("50,000원 → 60,000원")) << script_->Messages().last().toStdString();
+  EXPECT_EQ(Val(w.Spyswe->GetText(20, 8)), -58000);
+  script_->Answer(vbYes).Answer(vbNo);
+  Insert_OnGrid(w);
+  ASSERT_TRUE(w.Stored());
+  EXPECT_EQ(Misu("SELECT SPrice FROM misu WHERE tn3 = 2").toInt(), -58000);
+  EXPECT_EQ(Stay_Paid("100", 1), 2000);
+}
+
+// A group-priced stay (its visit rows carry 08.DRG) is billed by the DRG bill: the ward reads the DRG
+// bill's share as the stay's, and its receipt window stores no bill of the stay, neither the refund
+// the fee-for-service bill would offer nor any other, telling the DRG figures.
+TEST_F(YsStayTest, AGroupPricedStayIsSettledByItsDrgBillOnly) {
+  Visit("20261201", "100", {{"gb1", 7}, {"gb3", 8}});
+  EXPECT_TRUE(Stay_GroupPriced("100", "20261201", "20261217"));
+  EXPECT_FALSE(Stay_GroupPriced("100", "20261202", "20261217"));
+  int64_t share = 0;
+  EXPECT_EQ(Stay_DrgShare("100", "20261201", &share), 0);
+  // the DRG bill stored: its patient total (5) is the stay's share
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnh",
+             {{"HDate", "2026-12-17"}, {"HCount", 1}, {"HNo", "3^20261217-001"}, {"hpno", "100"},
+              {"hseday", "2026-12-01~2026-12-17"}});
+  Insert_Row(Setup_Ary(249) + ".mdb", "Incmnb", {{"bDate", "2026-12-17"}, {"bcount", 1}, {"bno", 312}, {"bval", 960740}});
+  ASSERT_EQ(Stay_DrgShare("100", "20261201", &share), 1);
+  EXPECT_EQ(share, 960740);
+  Deposit("20261217", 960740);
+  for (bool stored : {false, true}) {
+    SCOPED_TRACE(stored);
+    YsBill b = StayBill(1, 960740);
+    b.groupPriced = true;
+    b.drgShare = stored ? 960740 : -1;
+    Frmys w(b);
+    const auto told = script_->Messages().size();
+    Insert_OnGrid(w);
+    EXPECT_FALSE(w.Stored());
+    ASSERT_EQ(script_->Messages().size(), told + 1);
+    EXPECT_TRUE(script_->Messages().last().startsWith("포괄수가(DRG) 입원입니다."));
+    EXPECT_EQ(script_->Messages().last().contains("잔액 0원"), stored) << script_->Messages().last().toStdString();
+  }
+  EXPECT_EQ(Rcpt("SELECT count(*) FROM Incmnh WHERE HNo LIKE '2^%'").toInt(), 0);
+  EXPECT_EQ(Stay_Paid("100", 1), 960740);
+}
+
 // The receipt save of the window by two desks at once and under kill -9, each desk saving bills 1, 2,
 // ... (desk 2 the same bills as desk 1): every receipt a desk was told is there and holds its bill,
 // no bill is stored twice and no receipt is half-written.
@@ -496,6 +599,89 @@ TEST_F(YsRaceTest, KilledDeskBesideASteadyOneLeavesEachBillOnceAndWhole) {
   EXPECT_GE(t.acknowledged, plan.steady);
   EXPECT_EQ(t.lost + t.overwritten + t.doubled + t.half, 0) << t.Text().toStdString();
   EXPECT_EQ(Headers(), plan.steady);
+  EXPECT_EQ(Integrity(Path_Local(Setup_Ary(249) + ".mdb")), "ok");
+}
+
+// Refund receipts of stays saved by two desks at once and under kill -9: stay k (patient 100 + k, 50,000
+// won deposited) gets its refund receipt and its refund booking together or neither, and once.
+class YsRefundRaceTest : public YsStayTest {
+ public:
+  static constexpr int kStays = 60;
+  void SetUp() override {
+    YsStayTest::SetUp();
+    for (int k = 1; k <= kStays; ++k)
+      Insert_Row(Db_Misu + ".mdb", "misu",
+                 {{"key", "20261210" + Chart(k) + "^1"}, {"code", Chart(k)}, {"YMD", "20261210"}, {"SPrice", 50000},
+                  {"Dc", 0}, {"tn1", 1}});
+    Data_CloseAll();
+  }
+  static QString Chart(int k) { return QString::number(100 + k); }
+  Write_Path Path() {
+    Write_Path p;
+    p.save = [](Desk_Log& log, int, int k) {
+      Dialog_Script answers;
+      answers.Answer(vbYes).Answer(vbNo);  // the refund, "영수증을 출력할까요?"
+      log.Start(k);
+      YsBill b = StayBill(k, 50000);
+      b.chartNo = Chart(k);
+      Frmys w(b);
+      w.Save_Click();
+      if (w.Stored())
+        log.Ok(Chart(k), k);
+      else
+        log.Refused(k);
+    };
+    p.check = [this](const QString& key, int, int) {
+      const QVariant booked = Misu("SELECT sum(SPrice) FROM misu WHERE code = ? AND tn3 = 2", {key});
+      const QVariant paid = Rcpt("SELECT b.bval FROM Incmnb b JOIN Incmnh h ON h.HDate = b.bDate AND h.HCount = b.bcount "
+                                 "WHERE trim(h.hpno) = ? AND b.bno = 314",
+                                 {key});
+      if (booked.isNull() && paid.isNull()) return Held::Lost;
+      return booked.toInt() == -48000 && paid.toInt() == -48000 ? Held::Whole : Held::Overwritten;
+    };
+    p.doubled = [this] {
+      return Misu("SELECT coalesce(sum(n - 1), 0) FROM (SELECT count(*) AS n FROM misu WHERE tn3 = 2 GROUP BY code)").toInt() +
+             Rcpt("SELECT coalesce(sum(n - 1), 0) FROM (SELECT count(*) AS n FROM Incmnh GROUP BY trim(hpno))").toInt();
+    };
+    // a refund receipt without its booking, or a booking without its receipt
+    p.half = [this] {
+      auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadOnly);
+      if (!db) return -1;
+      DbError e;
+      db->Exec("ATTACH DATABASE ? AS m", {Path_Local(Db_Misu + ".mdb")}, &e);
+      return db->Scalar("SELECT (SELECT count(*) FROM Incmnh h WHERE NOT EXISTS (SELECT 1 FROM m.misu WHERE m.misu.tn3 = 2 "
+                        "AND trim(m.misu.code) = trim(h.hpno))) + (SELECT count(*) FROM m.misu WHERE tn3 = 2 AND NOT EXISTS "
+                        "(SELECT 1 FROM Incmnh h WHERE trim(h.hpno) = trim(m.misu.code)))")
+          .toInt();
+    };
+    return p;
+  }
+};
+
+TEST_F(YsRefundRaceTest, RefundsOfTwoDesksAndUnderKillsAreBookedWithTheirReceiptsOnce) {
+  bool failed = false;
+  const Race_Tally two = Two_Desks(Path(), 20, root_->Root(), &failed);
+  ASSERT_FALSE(failed);
+  Kill_Plan plan;
+  plan.kills = 12;
+  plan.each = 3;
+  plan.steady = 0;
+  plan.journal = Path_Local(Setup_Ary(249) + ".mdb") + "-journal";
+  plan.seed = 1771;
+  // the killed desk's stays follow the two desks' 20
+  Write_Path killed = Path();
+  const Write_Path base = Path();
+  killed.save = [base](Desk_Log& log, int desk, int k) { base.save(log, desk, k + 20); };
+  killed.check = [base](const QString& key, int desk, int k) { return base.check(key, desk, k + 20); };
+  const Race_Tally t = Kill_Loop(killed, plan, root_->Root(), &failed);
+  std::printf("refund receipts with their stay bookings: two desks %s; under kills %s\n", qPrintable(two.Text()),
+              qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  // both desks saving the same stay's bill are told the one receipt it is
+  EXPECT_EQ(two.lost + two.overwritten + two.doubled + two.half, 0) << two.Text().toStdString();
+  EXPECT_EQ(two.acknowledged, 40);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_GT(t.kills, 0);
   EXPECT_EQ(Integrity(Path_Local(Setup_Ary(249) + ".mdb")), "ok");
 }
 

@@ -690,10 +690,17 @@ TEST_F(StayWindow, BillWithoutCalculationIsCalculatedFirstAndNoEmptyOrNegativeBi
   a = insertOnBill({vbYes, vbNo});
   EXPECT_EQ(receipts(), 1);
   EXPECT_EQ(Receipt_Item("314"), a.due);
-
-  // without the deposit the bill is another one, saved by Insert
+  // the refund is one of the stay's payments, stored with its receipt: the stay owes nothing and is
+  // offered no refund again
   int64_t paid = 0;
-  ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "", "", "", Payments_Read("1001", 1, &paid)[0].key, &msg));
+  const std::vector<WardPayment> rows = Payments_Read("1001", 1, &paid);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].sprice, int64_t(a.due));
+  EXPECT_EQ(paid, int64_t(a.patient));
+  EXPECT_EQ(Val(w->HapSpread->GetText(1, 5)), 0);
+
+  // without the deposit and its refund the bill is another one, saved by Insert
+  for (const WardPayment& p : rows) ASSERT_TRUE(Payment_Store("1001", "홍길동", 1, "", "", "", p.key, &msg)) << msg.toStdString();
   w->Payments_Load();
   a = insertOnBill();
   EXPECT_EQ(a.due, a.patient);

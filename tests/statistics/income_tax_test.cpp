@@ -312,10 +312,11 @@ TEST_F(IncomeTax, InpatientReceiptsByRoomKindAndMeasure) {
   EXPECT_EQ(g.GetText(4, 6), QStringLiteral("환자 종류별 의료 수익 - 청구액"));
 }
 
-// A stay's receipts are each counted once: the ward's receipt and the DRG bill's receipt of the stay
-// (kind "3^", the ward's current items) in the inpatient income, a refund of deposits (received below 0)
-// too; the older DRG form, whose items the report does not know, and the outpatient receipts not at all.
-TEST_F(IncomeTax, EachReceiptOfAStayCountsOnce) {
+// A stay's money counts once: a group-priced stay's share and claim come from its DRG bill saved last
+// ("3^"), while the ward's receipts of it (an interim bill, a refund of deposits: received below 0) and an
+// earlier DRG bill count only what they received; the older DRG form, whose items the report does not
+// know, and the outpatient receipts not at all.
+TEST_F(IncomeTax, AStaysShareAndClaimCountOnceFromItsLastDrgBill) {
   const QString rcpt = Tbl_SetupName_Read(249);
   DbError e;
   if (!Database::Open(rcpt + ".mdb", Database::ReadOnly))
@@ -327,11 +328,12 @@ TEST_F(IncomeTax, EachReceiptOfAStayCountsOnce) {
     std::vector<std::pair<int, int>> items;
   };
   const Receipt receipts[] = {
-      {"2^20080229-001", {{134, 100000}, {135, 400000}, {314, 60000}}},              // the ward's interim bill
+      {"2^20080229-001", {{134, 100000}, {135, 400000}, {314, 60000}}},                 // the ward's interim bill
       {"3^20080229-002", {{134, 200000}, {135, 1000000}, {233, 7000}, {314, 147000}}},  // the DRG bill
-      {"20080229-003", {{51, 900000}, {52, 90000}}},                                 // the DRG bill's older form
-      {"1^20080229-004", {{134, 5}, {135, 5}, {314, 5}}},                            // an outpatient receipt
-      {"2^20080229-005", {{134, 10000}, {135, 40000}, {314, -30000}}},               // deposits refunded
+      {"20080229-003", {{51, 900000}, {52, 90000}}},                                    // the DRG bill's older form
+      {"1^20080229-004", {{134, 5}, {135, 5}, {314, 5}}},                               // an outpatient receipt
+      {"2^20080229-005", {{134, 10000}, {135, 40000}, {314, -30000}}},                  // deposits refunded
+      {"3^20080229-006", {{134, 200000}, {135, 1000000}, {313, 207000}}},               // the DRG bill opened again
   };
   int count = 0;
   for (const Receipt& r : receipts) {
@@ -341,17 +343,19 @@ TEST_F(IncomeTax, EachReceiptOfAStayCountsOnce) {
     for (const auto& [bno, val] : r.items)
       Insert_Row(rcpt + ".mdb", "Incmnb", {{"bDate", "2008-02-29"}, {"bcount", count}, {"bno", bno}, {"bval", val}});
   }
+  // the last DRG bill closes with its amount received (0 won: all paid before)
+  Insert_Row(rcpt + ".mdb", "Incmnb", {{"bDate", "2008-02-29"}, {"bcount", 6}, {"bno", 314}, {"bval", 0}});
   FrmTbl4& w = Window();
   w.TabTbl->setCurrentIndex(5);
   w.ComboY->setCurrentIndex(w.ComboY->findText(QStringLiteral("2008년")));
   w.ComboM->setCurrentIndex(1);
   w.Cmdmain_Click(4);
   const Spread& g = *w.spIP;
-  EXPECT_EQ(V(g, 8, 25), 500000 + 1200000 + 50000);  // total fee
-  EXPECT_EQ(V(g, 8, 35), 100000 + 200000 + 10000);   // co-payment
-  EXPECT_EQ(V(g, 8, 45), 400000 + 1000000 + 40000);  // claim
-  EXPECT_EQ(V(g, 8, 55), 60000 + 147000 - 30000);    // received, the refund taken off
-  EXPECT_EQ(V(g, 17, 13), 460000 + 1147000 + 10000);
+  EXPECT_EQ(V(g, 8, 25), 1200000);                 // total fee
+  EXPECT_EQ(V(g, 8, 35), 200000);                  // co-payment
+  EXPECT_EQ(V(g, 8, 45), 1000000);                 // claim
+  EXPECT_EQ(V(g, 8, 55), 60000 + 147000 - 30000);  // received, the refund taken off
+  EXPECT_EQ(V(g, 17, 13), 1000000 + 177000);
 }
 
 // The year's list there but unreadable: the build stops with its name and leaves the grids empty.
