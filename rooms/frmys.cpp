@@ -316,7 +316,7 @@ bool Frmys::Receipt_Number(QDate* date, int32_t* serial, bool* made) {
   }
   if (stored_) return true;
   // a group-priced stay is billed by the DRG bill: no second bill of its money here
-  if (bill_.groupPriced) {
+  if (Ys_GroupPricedRefused(bill_, g)) {
     Msg_Box(Ys_GroupPricedText(bill_), vbExclamation, kYsOk);
     return false;
   }
@@ -415,8 +415,8 @@ void Frmys::Save_Click() {
     Msg_Box(refused, vbExclamation, kYsOk);
     return;
   }
-  // a group-priced stay: no ward bill, so no refund the DRG bill would ask again
-  if (bill_.groupPriced && !stored_) {
+  // a group-priced stay: no refund the DRG bill would ask again, and no bill beside a stored DRG bill
+  if (!stored_ && Ys_GroupPricedRefused(bill_, g)) {
     Msg_Box(Ys_GroupPricedText(bill_), vbExclamation, kYsOk);
     return;
   }

@@ -318,9 +318,18 @@ void Ys_RefundNote(Spread& g) {
   if (refund > 0 && free) g.SetText(free, 7, head + QStringLiteral(" ") + Won_Grouped(refund) + QStringLiteral("원"));
 }
 
+bool Ys_GroupPricedRefused(const YsBill& b, const Spread& g) {
+  // Before the DRG bill prices the stay the ward's bill is its estimate and may take money; a refund
+  // from that estimate is money the DRG bill would ask again, and once the DRG bill is stored it alone
+  // holds the stay's money.
+  return b.groupPriced && (b.drgShare >= 0 || Ys_Refund(g) > 0);
+}
+
 QString Ys_GroupPricedText(const YsBill& b) {
   QString t = QStringLiteral("포괄수가(DRG) 입원입니다.\n\n이 입원의 진료비는 DRG 프로그램의 \"영수증\"(수납,영수증)에서 "
-                             "계산하고 수납합니다. 병동의 계산서는 행위별 금액이라 이 입원의 계산서로 저장하지 않습니다.");
+                             "계산하고 수납합니다. ");
+  t += b.drgShare >= 0 ? QStringLiteral("병동의 계산서는 행위별 금액이라 이 입원의 계산서로 저장하지 않습니다.")
+                       : QStringLiteral("병동의 계산서는 행위별 금액의 추정이라 환불 영수증으로 저장하지 않습니다.");
   if (b.drgShare >= 0) {
     const int64_t paid = b.paidRead > 0 ? b.paidRead : 0;
     t += QStringLiteral("\n\nDRG 계산서 환자부담총액 ") + Won_Grouped(b.drgShare) + QStringLiteral("원, 이미납부한금액 ") +

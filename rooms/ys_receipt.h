@@ -67,6 +67,9 @@ void Ys_RefundNote(Spread& g);
 
 // Why the ward bills no new receipt of a group-priced stay: the DRG bill settles it (its share, what
 // the stay has paid and the balance named when the DRG bill is stored).
+// A new bill of a group-priced stay is refused once its DRG bill is stored, and before that when it is
+// a refund.
+bool Ys_GroupPricedRefused(const YsBill& bill, const Spread& g);
 QString Ys_GroupPricedText(const YsBill& bill);
 
 // The list Spyslist: 영수증번호, 챠트번호, 환자성명, 신서식=1, 현금.

@@ -523,6 +523,30 @@ TEST_F(YsStayTest, AGroupPricedStayIsSettledByItsDrgBillOnly) {
   EXPECT_EQ(Stay_Paid("100", 1), 960740);
 }
 
+// Before its DRG bill a group-priced stay's ward bill is the ward's estimate: a bill that takes money
+// is stored as any ward bill, a refund from the estimate is not.
+TEST_F(YsStayTest, AGroupPricedStayBeforeItsDrgBillTakesMoneyButGivesNoneBack) {
+  Visit("20261201", "100", {{"gb1", 7}, {"gb3", 8}});
+  YsBill b = StayBill(1, 0);
+  b.groupPriced = true;
+  {
+    Frmys w(b);
+    ASSERT_EQ(Ys_Refund(*w.Spyswe), 0);
+    script_->Answer(vbNo);  // "영수증을 출력할까요?"
+    Insert_OnGrid(w);
+    EXPECT_TRUE(w.Stored()) << script_->Messages().join("|").toStdString();
+  }
+  Deposit("20261210", 960740);
+  b = StayBill(1, 960740);
+  b.groupPriced = true;
+  Frmys w(b);
+  ASSERT_GT(Ys_Refund(*w.Spyswe), 0);
+  Insert_OnGrid(w);
+  EXPECT_FALSE(w.Stored());
+  EXPECT_TRUE(script_->Messages().last().contains("DRG 계산서가 아직 저장되지 않았습니다.")) << script_->Messages().last().toStdString();
+  EXPECT_EQ(Stay_Paid("100", 1), 960740);
+}
+
 // The receipt save of the window by two desks at once and under kill -9, each desk saving bills 1, 2,
 // ... (desk 2 the same bills as desk 1): every receipt a desk was told is there and holds its bill,
 // no bill is stored twice and no receipt is half-written.
