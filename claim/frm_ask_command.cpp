@@ -8,6 +8,7 @@
 
 #include "claim/ask_copy.h"
 #include "claim/cho_list.h"
+#include "claim/claim_run.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_medi_add.h"
 #include "core/paths.h"
@@ -198,8 +199,11 @@ void frmAskInf::AskCom_Click(int index) {
 
   if (Ask_PrintSelect(index) == 0) return;
   if (claimType == 0) {
+    Ask_Run.Month_Stale = false;
     Ask_MainHook(*this, 4, 2, 4, 5, 6, 7);
     Pump();
+    // statements printed from a month that changed under the run are not stored (the run told so)
+    if (Ask_Run.Month_Stale) return;
     // The printed statements become the month's general claim database.
     const AskFiles f = Ask_Files(yymm, 0);
     DbError err;

@@ -1,0 +1,55 @@
+// The month a claim run works from against the month as it stands: the claim command notes the visit
+// list's rows of the month and then copies the chart month into the claim folder; before the run says
+// "완료!" the copy, the chart month and the visit list are compared inside one read of all three, and
+// the statements the run stored are read back. A chart save or a settlement that landed while the run
+// worked is then told with its visits, and the run's claim is not sent.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+namespace qel {
+
+struct AskFiles;
+class Spread;
+
+// What the claim command copied for the run: the chart month, its copy and the visit list's rows of the
+// month as they were read just before the copy (key -> the row's claim values).
+struct AskMonthSeen {
+  bool taken = false;
+  QString yymm, chart, chartCopy, visitList;  // system paths
+  bool listThere = false;
+  std::map<QString, QString> listRows;
+};
+inline AskMonthSeen Ask_MonthSeen;
+
+// The chart month copied into the claim folder ("ChtCopym"): the visit list's rows of the month noted
+// first (a row changed after the note is told even when the copy caught it: never one missed), then
+// the copy, which replaces an older one. False after the message (failMessage or the list's file and
+// reason); Ask_MonthSeen is then not taken.
+bool Ask_ChartCopy(const AskFiles& f, const QString& failMessage);
+
+// One visit that is not in the month as the run took it.
+struct AskMonthChange {
+  QString date, chartNo, name;
+  QString what;  // "챠트" or "접수"
+};
+
+// Compares inside one read of the chart month, its claim-folder copy and the visit list: the order
+// pages and diagnoses of the copy with the chart's, the visit list's rows of the month with the rows
+// noted at the copy. True when they compared (changed empty: the month stands as the run took it);
+// false with the file and the reason when they could not be read or compared.
+bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* changed, QString* error);
+
+// The statements a run stored, read back from the work database: every list row whose statement key
+// (column 49) the run set must be there with its page "01" and the amounts the list row shows (columns
+// 7 Tot, 9 bu, 16 Cho). The lines of the rows that disagree ("n행 chart : why"); false with the reason
+// when the work database cannot be read.
+bool Ask_ReadBack(const QString& workDb, Spread& list, QStringList* wrong, QString* error);
+
+// The whole check of a run's end in the message the run shows instead of "완료!": empty when the month
+// stands as the run took it and its statements read back as stored.
+QString Ask_MonthVerdict(const QString& workDb, Spread* list);
+
+}  // namespace qel
