@@ -1409,7 +1409,11 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   // The claim sent is the month as it stands: a chart save or a settlement that landed while the run
   // worked from its copy, or a statement that did not read back as stored, keeps the run from being
   // done. Its claim files hold the month as it was and are taken away again.
-  const QString stale = stopped ? QString() : Ask_MonthVerdict(Ask_WorkDb, Lp);
+  std::set<int> unstored;
+  for (const ClaimRunFailure& f : run.failures)
+    if (!f.written) unstored.insert(f.row);
+  if (stopped) Ask_MonthSeen.taken = false;  // the next run works from its own copy
+  const QString stale = stopped ? QString() : Ask_MonthVerdict(run.yymm, Ask_WorkDb, Lp, unstored);
   if (!stale.isEmpty()) {
     run.Month_Stale = true;
     run.Run_Finished = false;

@@ -423,7 +423,7 @@ void Mast_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t k
     return;
   }
   // the diagnoses came from the run's copy of the chart month: a month changed under it is told
-  if (const QString stale = Ask_MonthVerdict(QString(), nullptr); !stale.isEmpty()) {
+  if (const QString stale = Ask_MonthVerdict(run.yymm, QString(), nullptr); !stale.isEmpty()) {
     Msg_Box(stale, vbExclamation);
     w.SetCaption(run.savedCaption);
     w.Ask_Running = false;

@@ -192,7 +192,7 @@ bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* chang
   return true;
 }
 
-bool Ask_ReadBack(const QString& workDb, Spread& list, QStringList* wrong, QString* error) {
+bool Ask_ReadBack(const QString& workDb, Spread& list, const std::set<int>& skip, QStringList* wrong, QString* error) {
   wrong->clear();
   DbError err;
   auto db = Database::Open(workDb, Database::ReadOnly, &err);
@@ -204,7 +204,7 @@ bool Ask_ReadBack(const QString& workDb, Spread& list, QStringList* wrong, QStri
   Query page(*db, QStringLiteral("SELECT count(*) FROM ask_nae WHERE trim(\"Key\") = ?"));
   for (int r = 1; r <= list.MaxRows(); ++r) {
     const QString key = Trim(list.GetText(r, 49));
-    if (key.isEmpty()) continue;
+    if (key.isEmpty() || skip.count(r)) continue;
     const QString who = QStringLiteral("%1행 %2").arg(r).arg(Trim(list.GetText(r, 4)));
     head.Reset();
     head.BindAll({key});
@@ -237,12 +237,14 @@ bool Ask_ReadBack(const QString& workDb, Spread& list, QStringList* wrong, QStri
   return true;
 }
 
-QString Ask_MonthVerdict(const QString& workDb, Spread* list) {
+QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* list, const std::set<int>& skip) {
   QStringList lines;
-  if (Ask_MonthSeen.taken) {
+  const AskMonthSeen seen = Ask_MonthSeen;
+  Ask_MonthSeen.taken = false;
+  if (seen.taken && seen.yymm == yymm) {
     std::vector<AskMonthChange> changed;
     QString error;
-    if (!Ask_MonthCheck(Ask_MonthSeen, &changed, &error)) {
+    if (!Ask_MonthCheck(seen, &changed, &error)) {
       lines << QStringLiteral("청구 작업 중의 챠트와 접수자료를 확인하지 못했습니다.\n") + error;
     } else if (!changed.empty()) {
       lines << QStringLiteral("청구 작업 중에 챠트나 접수자료가 바뀌었습니다. 바뀐 진료가 빠지거나 예전 금액으로 청구되므로 "
@@ -254,7 +256,7 @@ QString Ask_MonthVerdict(const QString& workDb, Spread* list) {
   if (list) {
     QStringList wrong;
     QString error;
-    if (!Ask_ReadBack(workDb, *list, &wrong, &error)) {
+    if (!Ask_ReadBack(workDb, *list, skip, &wrong, &error)) {
       lines << QStringLiteral("청구자료를 다시 읽어 확인하지 못했습니다.\n") + error;
     } else if (!wrong.isEmpty()) {
       lines << QStringLiteral("청구자료에 저장된 명세서가 계산한 것과 다릅니다:");

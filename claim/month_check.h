@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace qel {
@@ -46,10 +47,13 @@ bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* chang
 // (column 49) the run set must be there with its page "01" and the amounts the list row shows (columns
 // 7 Tot, 9 bu, 16 Cho). The lines of the rows that disagree ("n행 chart : why"); false with the reason
 // when the work database cannot be read.
-bool Ask_ReadBack(const QString& workDb, Spread& list, QStringList* wrong, QString* error);
+// Rows in `skip` (statements the run could not store, listed already) are passed over.
+bool Ask_ReadBack(const QString& workDb, Spread& list, const std::set<int>& skip, QStringList* wrong, QString* error);
 
-// The whole check of a run's end in the message the run shows instead of "완료!": empty when the month
-// stands as the run took it and its statements read back as stored.
-QString Ask_MonthVerdict(const QString& workDb, Spread* list);
+// The whole check of a run's end of claim month yymm, in the message the run shows instead of "완료!":
+// empty when the month stands as the run took it and its statements read back as stored (no list: no
+// read-back). The copy noted in Ask_MonthSeen is checked when it is of that month, and only once: the
+// next run works from the next command's copy.
+QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* list, const std::set<int>& skip = {});
 
 }  // namespace qel

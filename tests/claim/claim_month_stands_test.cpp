@@ -1,0 +1,233 @@
+// The claim sent is the month as it stands: the EDI claim run works from the claim folder's copy of
+// the chart month, and a chart save (the chart's own write, in a child process) or a settlement's
+// change of the visit list that lands while it works is told with its visit, never "완료!" over a
+// month that disagrees. A quiet claim run afterwards gives the month as it stands: a run told "완료!"
+// must have stored the same. A statement that does not read back from the claim database as it was
+// computed is told too.
+//
+// Size: QEL_MONTHSTANDS_TRIES runs with a save inside (CI runs the default).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "chart/chart_write.h"
+#include "claim/ask_copy.h"
+#include "claim/claim_file_command.h"
+#include "claim/claim_run.h"
+#include "claim/frm_exam_list.h"
+#include "core/records/chart_records.h"
+#include "core/schema_steps.h"
+#include "core/text_width.h"
+#include "fee/stmt_totals.h"
+#include "fee/visit_record.h"
+#include "platform/win/path_local.h"
+#include "tests/claim/claim_clinic.h"
+#include "tests/support/kill_loop.h"
+
+namespace qel::test {
+namespace claim_month_stands {
+
+constexpr int kVisits = 6;
+const QString kMonthDb = QStringLiteral("C:\\QEL\\DB\\ASK0805.mdb");
+const QString kYearList = kList + QStringLiteral("2008.mdb");
+
+int Tries(int fallback) {
+  const int n = qgetenv("QEL_MONTHSTANDS_TRIES").toInt();
+  return n > 0 ? n : fallback;
+}
+
+QString Chart_Of(int p) { return QString("M%1").arg(p); }
+QString Date_Of(int p) { return QString("200805%1").arg(p + 1, 2, 10, QChar('0')); }
+QString Dashed_Date(const QString& d) { return d.left(4) + "-" + d.mid(4, 2) + "-" + d.mid(6, 2); }
+
+// The month's claim database: the total claimed of the patient's statement (-1 when there is none).
+double Claimed_Of(const QString& chart) {
+  if (!File_Exists(kMonthDb)) return -1;
+  auto db = Database::Open(kMonthDb, Database::ReadOnly);
+  if (!db) return -1;
+  const QVariant v = db->Scalar("select Tot from ask_head where trim(code) = ?", {chart});
+  return v.isNull() ? -1 : v.toDouble();
+}
+
+// An insured outpatient visit stored by the chart's own write; `lines` order codes.
+bool Write_Visit(const QString& chart, const QString& date, const QStringList& lines) {
+  ChartTemp_Clear(1);
+  for (int i = 0; i < lines.size(); ++i) {
+    ChartTemp[1].code[size_t(i + 1)] = lines[i];
+    ChartTemp[1].dos[size_t(i + 1)] = 1;
+    ChartTemp[1].day[size_t(i + 1)] = 1;
+  }
+  Cht_LineCount = int16_t(lines.size());
+  Cht_PreCount = 0;
+  Clear_Present();
+  Visit_Claim = VisitClaimAmounts{};
+  Visit_Claim.YulYek = 1;
+  Visit_Claim.Tot = 14460.0 * lines.size();
+  Visit_Claim.bu = 4300.0;
+  Visit_Claim.Cho = Visit_Claim.Tot - 4300.0;
+  Spread dx(12, 12);
+  dx.SetText(1, 1, "J00");
+  ChartWriteVisit v;
+  v.chartNo = chart;
+  v.date = date;
+  v.gb = {1, 0, 0, 1, 0, 0};
+  v.name = "환자" + chart;
+  v.johapBun = 3;
+  v.johap = "J1";
+  v.jumin = "8001011234567";
+  v.dx = &dx;
+  return ChtWrite(v);
+}
+
+// Runs body in a child process (its own connections) and waits for it: true when it succeeded.
+bool In_Child(const QString& log, const std::function<bool()>& body) {
+  const pid_t pid = Child_Start(log, [&body](QFile&) {
+    Data_CloseAll();  // the parent's connections are not the child's
+    return body() ? 0 : 1;
+  });
+  int status = 0;
+  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class ClaimMonthStands : public ClaimClinic {
+ protected:
+  void SetUp() override {
+    OpenClinic(QDateTime(QDate(2008, 6, 3), QTime(10, 0)));
+    ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
+    Setup_Ary(28) = kList;
+    DbError e;
+    ASSERT_TRUE(Schema_Create(SchemaFamily::List, kList + "2008", &e)) << e.text.toStdString();
+    Load();
+    QDir().mkpath(Path_Local(Setup_Ary(42)));
+    auto list = Database::Open(kYearList, Database::ReadWrite);
+    ASSERT_TRUE(list);
+    for (int p = 1; p <= kVisits; ++p) {
+      ASSERT_TRUE(Write_Visit(Chart_Of(p), Date_Of(p), {"AA254"}));
+      ASSERT_TRUE(list->Exec("insert into list (Key, code, YMD, TotPrice, BPrice) values (?, ?, ?, 14460, 4300)",
+                             {Date_Of(p) + Chart_Of(p), Chart_Of(p), Date_Of(p)}));
+    }
+    logs_ = root_->Root() + "/logs";
+    QDir().mkpath(logs_);
+    Ask_CopyPauseMs = 20;
+  }
+  void TearDown() override {
+    Ask_CopyPauseMs = 200;
+    Setup_Ary(28).clear();
+    Visit_Claim = VisitClaimAmounts{};
+    ChartTemp_Clear(1);
+    Cht_LineCount = Cht_PreCount = 0;
+    ClaimClinic::TearDown();
+  }
+
+  // The EDI claim of May 2008 as the clerk runs it, under claim number `number`; `during` runs once
+  // when the run has reached list row `atRow` (between two statements, as the run lets events in).
+  // The run's last message in *told.
+  void EdiRun(const QString& number, QString* told, int atRow = 0, const std::function<void()>& during = {}) {
+    script_ = std::make_unique<Dialog_Script>();
+    ChooseMonth(3, 0);
+    w_->CmbWeek[3]->setCurrentIndex(0);
+    w_->AskPeriod_Set();
+    QTest::mouseClick(w_->AskCom[16], Qt::LeftButton);  // Open
+    ASSERT_EQ(w_->ChoSpread(7)->MaxRows(), kVisits) << script_->Messages().join('|').toStdString();
+    script_ = std::make_unique<Dialog_Script>();
+    script_->Modal([](QWidget* win) {
+      auto& d = *static_cast<FrmExamList*>(win);
+      d.Sp_List->SetText(1, 3, "1");
+      d.Cmd_ExamList[0]->click();
+    });
+    script_->Input(number);
+    bool fired = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (fired || !during || !w_->Ask_Running || Ask_Row < atRow) return;
+      fired = true;
+      during();
+    });
+    poll.start();
+    QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);  // "일반청구"
+    poll.stop();
+    EXPECT_TRUE(fired || !during) << "the run never reached row " << atRow;
+    *told = script_->Messages().isEmpty() ? QString() : script_->Messages().last();
+  }
+
+  // The month's EDI claim files in the EDI folder.
+  int Edi_Files() { return int(QDir(Path_Local(Setup_Ary(42))).entryList(QDir::Files).size()); }
+
+  QString logs_;
+};
+
+// A save inside the run, in a child process, on a visit the run has already computed: the run tells
+// it with the visit, writes no claim file and leaves the month's claim database as it was; a quiet run
+// then claims the month as it stands.
+TEST_F(ClaimMonthStands, AChangeLandingWhileTheRunWorksIsToldNeverDone) {
+  struct Case {
+    const char* name;
+    const char* what;  // the kind of change the message names
+    bool chart;        // a chart save; else a settlement's change of the visit list row
+  };
+  const Case cases[] = {{"chart save", "(챠트)", true}, {"visit list change", "(접수)", false}};
+  QString told;
+  ASSERT_NO_FATAL_FAILURE(EdiRun("100", &told));
+  ASSERT_TRUE(told.startsWith("완료!")) << told.toStdString();
+
+  const int tries = Tries(3);
+  int silent = 0, runs = 0;
+  for (const Case& c : cases) {
+    for (int t = 0; t < (c.chart ? tries : 1); ++t) {
+      SCOPED_TRACE(std::string(c.name) + " try " + std::to_string(t));
+      ++runs;
+      const int p = 1 + t % (kVisits - 1);  // a visit the run computes before the save
+      const QString chart = Chart_Of(p);
+      const double before = Claimed_Of(chart);
+      const int files = Edi_Files();
+      ASSERT_NO_FATAL_FAILURE(EdiRun(QString::number(200 + runs), &told, p + 1, [&] {
+        const QString log = logs_ + QString("/save%1.log").arg(runs);
+        const bool saved = c.chart ? In_Child(log, [&] { return Write_Visit(chart, Date_Of(p), {"AA254", "AA254"}); })
+                                   : In_Child(log, [&] {
+                                       auto db = Database::Open(kYearList, Database::ReadWrite);
+                                       return db && db->Exec("update list set TotPrice = TotPrice + 1570 where Key = ?",
+                                                             {Date_Of(p) + chart});
+                                     });
+        EXPECT_TRUE(saved) << "the save inside the run failed";
+      }));
+      const double stored = Claimed_Of(chart);
+      QString quiet;
+      ASSERT_NO_FATAL_FAILURE(EdiRun(QString::number(300 + runs), &quiet));
+      ASSERT_TRUE(quiet.startsWith("완료!")) << quiet.toStdString();
+      const double asItStands = Claimed_Of(chart);
+      if (told.startsWith("완료!") && (c.chart ? stored != asItStands : false)) ++silent;
+      if (told.startsWith("완료!") && !c.chart) ++silent;  // the visit list changed under a run told done
+      EXPECT_FALSE(told.startsWith("완료!")) << told.toStdString();
+      EXPECT_TRUE(told.contains("다시 청구하세요")) << told.toStdString();
+      EXPECT_TRUE(told.contains(Dashed_Date(Date_Of(p)) + " " + chart)) << told.toStdString();
+      EXPECT_TRUE(told.contains(c.what)) << told.toStdString();
+      EXPECT_TRUE(told.contains("이번에 만든 청구 파일을 지웠습니다")) << told.toStdString();
+      EXPECT_EQ(stored, before) << "the month's claim database was replaced by a run over a changed month";
+      EXPECT_EQ(Edi_Files(), files + 1) << "only the quiet run's claim file is kept";
+    }
+  }
+  RecordProperty("runs with a change inside", runs);
+  RecordProperty("told done over a month that disagreed", silent);
+}
+
+// A statement that does not read back from the work database as the run computed it (here altered
+// under the run after it was stored) is told, and the run is not done.
+TEST_F(ClaimMonthStands, AStatementThatDoesNotReadBackIsTold) {
+  QString told;
+  ASSERT_NO_FATAL_FAILURE(EdiRun("400", &told, 3, [&] {
+    auto db = Database::Open(Ask_WorkDb, Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("update ask_head set Tot = Tot + 10 where trim(code) = ?", {Chart_Of(1)}));
+  }));
+  EXPECT_FALSE(told.startsWith("완료!")) << told.toStdString();
+  EXPECT_TRUE(told.contains("청구자료에 저장된 명세서가 계산한 것과 다릅니다")) << told.toStdString();
+  EXPECT_TRUE(told.contains("1행 " + Chart_Of(1) + " : 총액")) << told.toStdString();
+  EXPECT_EQ(Claimed_Of(Chart_Of(1)), -1) << "no claim database was made from the run";
+}
+
+}  // namespace claim_month_stands
+}  // namespace qel::test
