@@ -185,9 +185,11 @@ TEST_F(ClaimMonthStands, AChangeLandingWhileTheRunWorksIsToldNeverDone) {
       const QString chart = Chart_Of(p);
       const double before = Claimed_Of(chart);
       const int files = Edi_Files();
+      // one line more than the visit held before (each try of a visit adds one)
+      const QStringList lines(2 + t / (kVisits - 1), QStringLiteral("AA254"));
       ASSERT_NO_FATAL_FAILURE(EdiRun(QString::number(200 + runs), &told, p + 1, [&] {
         const QString log = logs_ + QString("/save%1.log").arg(runs);
-        const bool saved = c.chart ? In_Child(log, [&] { return Write_Visit(chart, Date_Of(p), {"AA254", "AA254"}); })
+        const bool saved = c.chart ? In_Child(log, [&] { return Write_Visit(chart, Date_Of(p), lines); })
                                    : In_Child(log, [&] {
                                        auto db = Database::Open(kYearList, Database::ReadWrite);
                                        return db && db->Exec("update list set TotPrice = TotPrice + 1570 where Key = ?",
