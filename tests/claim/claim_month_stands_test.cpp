@@ -17,7 +17,10 @@
 #include "chart/chart_write.h"
 #include "claim/ask_copy.h"
 #include "claim/claim_file_command.h"
+#include "claim/claim_output.h"
 #include "claim/claim_run.h"
+#include "claim/files/disk_write.h"
+#include "claim/files/edi_detail.h"
 #include "claim/frm_exam_list.h"
 #include "core/records/chart_records.h"
 #include "core/schema_steps.h"
@@ -103,6 +106,7 @@ class ClaimMonthStands : public ClaimClinic {
     ASSERT_TRUE(Schema_Create(SchemaFamily::List, kList + "2008", &e)) << e.text.toStdString();
     Load();
     QDir().mkpath(Path_Local(Setup_Ary(42)));
+    QDir().mkpath(Path_Local(Setup_Ary(41)));
     auto list = Database::Open(kYearList, Database::ReadWrite);
     ASSERT_TRUE(list);
     for (int p = 1; p <= kVisits; ++p) {
@@ -113,10 +117,14 @@ class ClaimMonthStands : public ClaimClinic {
     logs_ = root_->Root() + "/logs";
     QDir().mkpath(logs_);
     Ask_CopyPauseMs = 20;
+    keptInput_ = EdiDetail_Input;
   }
   void TearDown() override {
     Ask_CopyPauseMs = 200;
     Setup_Ary(28).clear();
+    DiskHead_Hook = nullptr;
+    DiskWrite_Hook = nullptr;
+    EdiDetail_Input = keptInput_;
     Visit_Claim = VisitClaimAmounts{};
     ChartTemp_Clear(1);
     Cht_LineCount = Cht_PreCount = 0;
@@ -140,6 +148,12 @@ class ClaimMonthStands : public ClaimClinic {
       d.Cmd_ExamList[0]->click();
     });
     script_->Input(number);
+    Click_During(w_->MastCom[18], atRow, during, told);  // "일반청구"
+  }
+
+  // Clicks `button` and runs `during` once when the run it starts has reached list row `atRow`; the
+  // last message in *told.
+  void Click_During(QWidget* button, int atRow, const std::function<void()>& during, QString* told) {
     bool fired = false;
     QTimer poll;
     poll.setInterval(0);
@@ -149,16 +163,27 @@ class ClaimMonthStands : public ClaimClinic {
       during();
     });
     poll.start();
-    QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);  // "일반청구"
+    QTest::mouseClick(button, Qt::LeftButton);
     poll.stop();
     EXPECT_TRUE(fired || !during) << "the run never reached row " << atRow;
     *told = script_->Messages().isEmpty() ? QString() : script_->Messages().last();
   }
 
+  // The chart's save of visit p with `lines` lines, in a child process, while the run works.
+  std::function<void()> Save_During(int p, const QStringList& lines) {
+    return [this, p, lines] {
+      const bool saved = In_Child(logs_ + QString("/road%1.log").arg(++saves_),
+                                  [&] { return Write_Visit(Chart_Of(p), Date_Of(p), lines); });
+      EXPECT_TRUE(saved) << "the save inside the run failed";
+    };
+  }
+  int saves_ = 0;
+
   // The month's EDI claim files in the EDI folder.
   int Edi_Files() { return int(QDir(Path_Local(Setup_Ary(42))).entryList(QDir::Files).size()); }
 
   QString logs_;
+  EdiDetailInputFn keptInput_;
 };
 
 // A save inside the run, in a child process, on a visit the run has already computed: the run tells
@@ -215,6 +240,62 @@ TEST_F(ClaimMonthStands, AChangeLandingWhileTheRunWorksIsToldNeverDone) {
   }
   RecordProperty("runs with a change inside", runs);
   RecordProperty("told done over a month that disagreed", silent);
+}
+
+// The other claim roads over the same copy of the month: the printing tab's button, "선택된 것 출력"
+// and the diskette tab's claim-file command. Each tells a chart save that landed in its run and leaves
+// the month's claim database as it was.
+TEST_F(ClaimMonthStands, EveryClaimRoadTellsASaveLandingInItsRun) {
+  QString told;
+  ASSERT_NO_FATAL_FAILURE(EdiRun("500", &told));
+  ASSERT_TRUE(told.startsWith("완료!")) << told.toStdString();
+  const double before = Claimed_Of(Chart_Of(1));
+  ASSERT_GT(before, 0);
+  struct Road {
+    const char* name;
+    std::function<QWidget*()> open;  // the clerk's steps up to the button that starts the run
+  };
+  const Road roads[] = {
+      {"printing tab button", [this]() -> QWidget* {
+         ChooseMonth(1, 4);
+         w_->AskPeriod_Set();
+         QTest::mouseClick(w_->AskCom[17], Qt::LeftButton);  // Open
+         return w_->AskCom[3];                                // "외래(연합,공단) 출력"
+       }},
+      {"print selected", [this]() -> QWidget* {
+         ChooseMonth(1, 4);
+         w_->AskPeriod_Set();
+         QTest::mouseClick(w_->AskCom[17], Qt::LeftButton);  // Open
+         QTest::mouseClick(w_->MastCom[6], Qt::LeftButton);  // "->>"
+         return w_->MastCom[8];                               // "선택된 것 출력"
+       }},
+      {"diskette tab", [this]() -> QWidget* {
+         DiskWrite_Join();  // the diskette records, as the claim program joins them
+         EdiDetail_InputNone();
+         ChooseMonth(2, 0);
+         w_->AskPeriod_Set();
+         QTest::mouseClick(w_->AskCom[15], Qt::LeftButton);  // Open
+         script_->Modal([](QWidget* win) {
+           auto& d = *static_cast<FrmExamList*>(win);
+           d.Sp_List->SetText(1, 3, "1");
+           d.Cmd_ExamList[0]->click();
+         });
+         return w_->MastCom[12];  // "일반청구"
+       }},
+  };
+  int k = 0;
+  for (const Road& r : roads) {
+    SCOPED_TRACE(r.name);
+    script_ = std::make_unique<Dialog_Script>();
+    QWidget* start = r.open();
+    ASSERT_NO_FATAL_FAILURE(Click_During(start, 2, Save_During(1, QStringList(3 + k++, QStringLiteral("AA254"))), &told));
+    EXPECT_FALSE(told.startsWith("완료!")) << script_->Messages().join('|').toStdString();
+    EXPECT_TRUE(told.contains("다시 청구하세요")) << script_->Messages().join('|').toStdString();
+    EXPECT_TRUE(told.contains(Dashed_Date(Date_Of(1)) + " " + Chart_Of(1))) << told.toStdString();
+    EXPECT_EQ(Claimed_Of(Chart_Of(1)), before) << "the month's claim database was replaced";
+    for (const QString& m : script_->Messages())
+      EXPECT_FALSE(m.contains("작업이 끝까지 진행되지 않아")) << "told twice: " << m.toStdString();
+  }
 }
 
 // A statement that does not read back from the work database as the run computed it (here altered
