@@ -19,6 +19,7 @@
 #include "claim/ask_copy.h"
 #include "claim/claim_output.h"
 #include "claim/frm_ask_inf.h"
+#include "claim/files/edi_numbers.h"
 #include "claim/frm_medi_add.h"
 #include "claim/month_check.h"
 #include "core/app_build.h"
@@ -1424,6 +1425,15 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
     Ask_Output.written.clear();
     QString said = stale;
     if (!removed.isEmpty()) said += QStringLiteral("\n\n이번에 만든 청구 파일을 지웠습니다: ") + removed.join(QStringLiteral(", "));
+    // the claim numbers of the files taken away are the command's to give back, as if never written
+    QStringList numbers;
+    const QString prefix = ClaimFile_Prefix(Ask_ClaimType);
+    for (const QString& name : removed)
+      if (const QString n = EdiNo_OfFileName(name.mid(prefix.size())); !n.isEmpty() && !numbers.contains(n)) numbers << n;
+    DbError numberErr;
+    if (run.Ask_IsEdi && !EdiNo_Unwrite(run.yymm, numbers, &numberErr))
+      said += QStringLiteral("\n청구번호 ") + numbers.join(QStringLiteral(", ")) + QStringLiteral("를 되돌리지 못했습니다 (") +
+              EdiNo_Path() + QStringLiteral(": ") + numberErr.text + QStringLiteral(")");
     said += QStringLiteral("\n청구 데이타베이스는 바꾸지 않았습니다.");
     said += QStringLiteral("\n\n시작시간:") + run.startTime + QStringLiteral("~종료시간:") + Clock_Now().toString(QStringLiteral("HH:mm:ss"));
     Msg_Box(said, vbExclamation);

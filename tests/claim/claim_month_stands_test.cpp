@@ -21,6 +21,7 @@
 #include "claim/claim_run.h"
 #include "claim/files/disk_write.h"
 #include "claim/files/edi_detail.h"
+#include "claim/files/edi_numbers.h"
 #include "claim/frm_exam_list.h"
 #include "core/records/chart_records.h"
 #include "core/schema_steps.h"
@@ -223,6 +224,8 @@ TEST_F(ClaimMonthStands, AChangeLandingWhileTheRunWorksIsToldNeverDone) {
         EXPECT_TRUE(saved) << "the save inside the run failed";
       }));
       const double stored = Claimed_Of(chart);
+      EXPECT_TRUE(EdiNo_Stored("0805", QString("%1").arg(200 + runs, 4, 10, QChar('0'))).isEmpty())
+          << "the claim number of the files taken away stays used";
       QString quiet;
       ASSERT_NO_FATAL_FAILURE(EdiRun(QString::number(300 + runs), &quiet));
       ASSERT_TRUE(quiet.startsWith("완료!")) << quiet.toStdString();
