@@ -27,7 +27,11 @@ const char* const kListValues[] = {"code", "YMD", "gb1", "gb2", "gb3", "gb4", "g
 
 QString Date_Dashed(const QString& d) { return d.left(4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2); }
 
-QString MonthVisitList(const QString& yymm) { return Setting_WaitingDb() + QStringLiteral("20") + yymm.left(2) + QStringLiteral(".mdb"); }
+// The visit list of the claim month's year; "" when the clinic names none.
+QString MonthVisitList(const QString& yymm) {
+  const QString prefix = Setting_WaitingDb();
+  return prefix.isEmpty() ? QString() : prefix + QStringLiteral("20") + yymm.left(2) + QStringLiteral(".mdb");
+}
 
 QStringList Table_Columns(Database& db, const QString& schema, const QString& table, DbError* err) {
   QStringList cols;
@@ -103,7 +107,7 @@ bool Ask_ChartCopy(const AskFiles& f, const QString& failMessage) {
   seen.chart = f.chart;
   seen.chartCopy = f.chartCopy;
   seen.visitList = MonthVisitList(seen.yymm);
-  seen.listThere = File_Exists(seen.visitList);
+  seen.listThere = !seen.visitList.isEmpty() && File_Exists(seen.visitList);
   if (seen.listThere) {
     DbError err;
     auto db = Database::Open(seen.visitList, Database::ReadOnly, &err);
@@ -135,7 +139,7 @@ bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* chang
   auto db = Database::Open(seen.chart, Database::ReadOnly, &err);
   if (!db) return fail(seen.chart);
   if (!db->Exec(QStringLiteral("ATTACH DATABASE ? AS cp"), {Path_Local(seen.chartCopy)}, &err)) return fail(seen.chartCopy);
-  const bool listNow = File_Exists(seen.visitList);
+  const bool listNow = !seen.visitList.isEmpty() && File_Exists(seen.visitList);
   if (listNow && !db->Exec(QStringLiteral("ATTACH DATABASE ? AS vl"), {Path_Local(seen.visitList)}, &err))
     return fail(seen.visitList);
 
