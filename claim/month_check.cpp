@@ -204,8 +204,8 @@ bool Ask_ReadBack(const QString& workDb, Spread& list, const std::set<int>& skip
     *error = workDb + QStringLiteral(": ") + err.text;
     return false;
   }
-  Query head(*db, QStringLiteral("SELECT Tot, bu, Cho FROM ask_head WHERE trim(\"Key\") = ?"));
-  Query page(*db, QStringLiteral("SELECT count(*) FROM ask_nae WHERE trim(\"Key\") = ?"));
+  Query head(*db, QStringLiteral("SELECT Tot, bu, Cho FROM ask_head WHERE \"Key\" = ?"));
+  Query page(*db, QStringLiteral("SELECT count(*) FROM ask_nae WHERE \"Key\" = ?"));
   for (int r = 1; r <= list.MaxRows(); ++r) {
     const QString key = Trim(list.GetText(r, 49));
     if (key.isEmpty() || skip.count(r)) continue;
