@@ -11,6 +11,7 @@
 #include "claim/claim_run.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_medi_add.h"
+#include "claim/month_check.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/settings.h"
@@ -165,6 +166,14 @@ void frmAskInf::AskCom_Click(int index) {
   Ask_WorkHold hold;
   if (!hold.Take(Ask_Files(yymm, claimType).work)) return;
   if (!Ask_SourceCopy(yymm, claimType)) return;
+  if (open) {
+    // what the list is made of, so that a run over it can tell a visit saved after this Open
+    QString why;
+    if (!Ask_ListOpened(yymm, &ListBasis[index == 17 ? 1 : index == 15 ? 2 : 3], &why)) {
+      Msg_Box(QStringLiteral("청구용 챠트자료를 읽지 못해 목록을 열지 않았습니다.\n") + why, vbExclamation);
+      return;
+    }
+  }
 
   if (index == 15 || index == 16) {
     if (index == 16 && AskComBo_ListIndex(AskIdx_Kind) == 6 && claimType != 2) Sanje_SubKind = Sanje_AskSubKind();

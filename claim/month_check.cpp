@@ -1,6 +1,7 @@
 #include "claim/month_check.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -98,7 +99,73 @@ bool Changed_Keys(Database& db, const QString& table, QStringList* keys, DbError
   return true;
 }
 
+// The list basis of the month in schema `schema` of db (see AskListBasis).
+bool Basis_Rows(Database& db, const QString& schema, std::map<QString, QString>* rows, DbError* err) {
+  rows->clear();
+  const QStringList slip = Table_Columns(db, schema, QStringLiteral("slip"), err);
+  if (err->Failed()) return false;
+  if (slip.isEmpty()) return true;
+  auto has = [](const QStringList& cols, const char* name) {
+    for (const QString& c : cols)
+      if (c.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
+  QStringList values;
+  for (const char* c : {"gb1", "gb3", "gb4", "gb6", "tt1", "Johap_Bun", "Johap", "YulYek", "tn1", "tn2"})
+    if (has(slip, c)) values << QStringLiteral("s.") + Db_QuoteName(QString::fromLatin1(c));
+  values << QStringLiteral("s.Tot > ?");
+  const QStringList disDay = Table_Columns(db, schema, QStringLiteral("DisDay"), err);
+  if (err->Failed()) return false;
+  if (!disDay.isEmpty())
+    values << QStringLiteral("(SELECT count(*) FROM %1.DisDay d WHERE d.code = s.code AND d.YMD = s.YMD)").arg(schema);
+  const QStringList dis = Table_Columns(db, schema, QStringLiteral("dis"), err);
+  if (err->Failed()) return false;
+  if (!dis.isEmpty()) values << QStringLiteral("(SELECT count(*) FROM %1.dis d WHERE d.code = s.code)").arg(schema);
+  Query q(db, QStringLiteral("SELECT s.\"Key\", ") + values.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + schema +
+                  QStringLiteral(".slip s WHERE s.No = '01'"));
+  q.BindAll({Setting_ClaimKindAmountValue()});
+  while (q.Next()) {
+    QStringList v;
+    for (int i = 1; i < q.ColumnCount(); ++i) v << q.Text(i);
+    (*rows)[Trim(q.Text(0))] = v.join(QLatin1Char('|'));
+  }
+  if (q.Error().Failed()) {
+    *err = q.Error();
+    return false;
+  }
+  return true;
+}
+
+// Whether the list the run walked claims the visit: a row of the chart number whose visit days
+// (column 11: days "dd" or dates "yyyymmdd") hold the date.
+bool Visit_Listed(Spread& list, const QString& chartNo, const QString& date) {
+  for (int r = 1; r <= list.MaxRows(); ++r) {
+    if (Trim(list.GetText(r, 4)) != chartNo) continue;
+    for (const QString& e0 : Trim(list.GetText(r, 11)).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      const QString e = Trim(e0);
+      if (e == date || (e.size() <= 2 && date.size() == 8 && Val(e) == Val(date.mid(6, 2)))) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+bool Ask_ListOpened(const QString& yymm, AskListBasis* out, QString* error) {
+  *out = AskListBasis{};
+  const AskFiles f = Ask_Files(yymm, 0);
+  DbError err;
+  auto db = Database::Open(f.chartCopy, Database::ReadOnly, &err);
+  AskListBasis basis;
+  if (!db || !Basis_Rows(*db, QStringLiteral("main"), &basis.visits, &err)) {
+    *error = f.chartCopy + QStringLiteral(": ") + err.text;
+    return false;
+  }
+  basis.yymm = yymm;
+  basis.taken = true;
+  *out = std::move(basis);
+  return true;
+}
 
 bool Ask_ChartCopy(const AskFiles& f, const QString& failMessage) {
   Ask_MonthSeen = AskMonthSeen{};
@@ -125,7 +192,8 @@ bool Ask_ChartCopy(const AskFiles& f, const QString& failMessage) {
   return true;
 }
 
-bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* changed, QString* error) {
+bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* changed, QString* error,
+                    const AskListBasis* basis) {
   changed->clear();
   DbError err;
   auto fail = [&](const QString& file) {
@@ -180,6 +248,27 @@ bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* chang
   for (const auto& [k, v] : seen.listRows)
     if (!now.count(k)) listKeys.insert(k);
   for (const QString& k : listKeys) add(k.left(8), k.mid(8), "접수");
+
+  // the visits not as the list was opened: new, gone, or with other classes, insurer or diagnoses
+  if (basis && basis->taken && basis->yymm == seen.yymm) {
+    std::map<QString, QString> rows;
+    if (!Basis_Rows(*db, QStringLiteral("main"), &rows, &err)) return fail(seen.chart);
+    std::set<QString> keys;
+    for (const auto& [k, v] : rows) {
+      auto it = basis->visits.find(k);
+      if (it == basis->visits.end() || it->second != v) keys.insert(k);
+    }
+    for (const auto& [k, v] : basis->visits)
+      if (!rows.count(k)) keys.insert(k);
+    for (const QString& k : keys) {
+      const QString date = k.left(8), chartNo = k.mid(8).section(QLatin1Char('^'), 0, 0);
+      // told as a change of the list when the run's own copy already held it
+      bool inRun = false;
+      for (AskMonthChange& c : *changed)
+        if (c.date == date && c.chartNo == chartNo) inRun = true;
+      if (!inRun) add(date, chartNo, "목록");
+    }
+  }
 
   // the names, from the visit's first page as it stands (else as copied)
   for (AskMonthChange& c : *changed) {
@@ -241,18 +330,34 @@ bool Ask_ReadBack(const QString& workDb, Spread& list, const std::set<int>& skip
   return true;
 }
 
-QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* list, const std::set<int>& skip) {
+QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* list, const std::set<int>& skip,
+                         const AskListBasis* basis) {
   QStringList lines;
   const AskMonthSeen seen = Ask_MonthSeen;
   Ask_MonthSeen.taken = false;
   if (seen.taken && seen.yymm == yymm) {
     std::vector<AskMonthChange> changed;
     QString error;
-    if (!Ask_MonthCheck(seen, &changed, &error)) {
+    const bool checked = Ask_MonthCheck(seen, &changed, &error, basis);
+    // a visit new since the Open that the list claims all the same (its days typed in) is not left out
+    if (checked && list)
+      changed.erase(std::remove_if(changed.begin(), changed.end(),
+                                   [&](const AskMonthChange& c) {
+                                     return c.what == QStringLiteral("목록") && Visit_Listed(*list, c.chartNo, c.date);
+                                   }),
+                    changed.end());
+    if (!checked) {
       lines << QStringLiteral("청구 작업 중의 챠트와 접수자료를 확인하지 못했습니다.\n") + error;
     } else if (!changed.empty()) {
-      lines << QStringLiteral("청구 작업 중에 챠트나 접수자료가 바뀌었습니다. 바뀐 진료가 빠지거나 예전 금액으로 청구되므로 "
-                              "다시 청구하세요.\n\n바뀐 진료:");
+      bool inRun = false, sinceOpen = false;
+      for (const AskMonthChange& c : changed) (c.what == QStringLiteral("목록") ? sinceOpen : inRun) = true;
+      if (inRun)
+        lines << QStringLiteral("청구 작업 중에 챠트나 접수자료가 바뀌었습니다. 바뀐 진료가 빠지거나 예전 금액으로 청구되므로 "
+                                "다시 청구하세요.");
+      if (sinceOpen)
+        lines << QStringLiteral("청구 목록을 연(Open) 뒤에 진료가 새로 저장되거나 구분이 바뀌어 목록에 없는 진료가 있습니다. "
+                                "Open으로 목록을 다시 열고 다시 청구하세요.");
+      lines << QStringLiteral("\n바뀐 진료:");
       for (const AskMonthChange& c : changed)
         lines << QStringLiteral("%1 %2 %3 (%4)").arg(c.date.isEmpty() ? QStringLiteral("(상병)") : Date_Dashed(c.date), c.chartNo, c.name, c.what);
     }

@@ -31,17 +31,32 @@ inline AskMonthSeen Ask_MonthSeen;
 // reason); Ask_MonthSeen is then not taken.
 bool Ask_ChartCopy(const AskFiles& f, const QString& failMessage);
 
+// The month's visits as a tab's claim list was opened: the first page of each visit with the values the
+// list is made of (classes, insurer, co-payment kind, the amount over the claim limit, its diagnoses). A
+// visit saved afterwards with another of these, or a new visit, is not in the list the run walks.
+struct AskListBasis {
+  bool taken = false;
+  QString yymm;
+  std::map<QString, QString> visits;  // page key -> values
+};
+
+// Notes the basis of a tab's list (the window keeps one a tab) from the claim folder's copy of the month
+// just made for its Open. False with the file and the reason when the copy cannot be read (no basis).
+bool Ask_ListOpened(const QString& yymm, AskListBasis* basis, QString* error);
+
 // One visit that is not in the month as the run took it.
 struct AskMonthChange {
   QString date, chartNo, name;
-  QString what;  // "챠트" or "접수"
+  QString what;  // "챠트", "상병", "접수", or "목록" (saved after the list was opened)
 };
 
 // Compares inside one read of the chart month, its claim-folder copy and the visit list: the order
 // pages and diagnoses of the copy with the chart's, the visit list's rows of the month with the rows
 // noted at the copy. True when they compared (changed empty: the month stands as the run took it);
 // false with the file and the reason when they could not be read or compared.
-bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* changed, QString* error);
+// With a basis of the same month, the visits whose first page is not as the list was opened are added.
+bool Ask_MonthCheck(const AskMonthSeen& seen, std::vector<AskMonthChange>* changed, QString* error,
+                    const AskListBasis* basis = nullptr);
 
 // The statements a run stored, read back from the work database: every list row whose statement key
 // (column 49) the run set must be there with its page "01" and the amounts the list row shows (columns
@@ -54,6 +69,8 @@ bool Ask_ReadBack(const QString& workDb, Spread& list, const std::set<int>& skip
 // empty when the month stands as the run took it and its statements read back as stored (no list: no
 // read-back). The copy noted in Ask_MonthSeen is checked when it is of that month, and only once: the
 // next run works from the next command's copy.
-QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* list, const std::set<int>& skip = {});
+// basis: that of the list the run walks (compared when taken for the month).
+QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* list, const std::set<int>& skip = {},
+                         const AskListBasis* basis = nullptr);
 
 }  // namespace qel

@@ -135,13 +135,16 @@ class ClaimMonthStands : public ClaimClinic {
   // The EDI claim of May 2008 as the clerk runs it, under claim number `number`; `during` runs once
   // when the run has reached list row `atRow` (between two statements, as the run lets events in).
   // The run's last message in *told.
-  void EdiRun(const QString& number, QString* told, int atRow = 0, const std::function<void()>& during = {}) {
+  // afterOpen runs between the Open and the claim-file command.
+  void EdiRun(const QString& number, QString* told, int atRow = 0, const std::function<void()>& during = {},
+              const std::function<void()>& afterOpen = {}) {
     script_ = std::make_unique<Dialog_Script>();
     ChooseMonth(3, 0);
     w_->CmbWeek[3]->setCurrentIndex(0);
     w_->AskPeriod_Set();
     QTest::mouseClick(w_->AskCom[16], Qt::LeftButton);  // Open
-    ASSERT_EQ(w_->ChoSpread(7)->MaxRows(), kVisits) << script_->Messages().join('|').toStdString();
+    ASSERT_GE(w_->ChoSpread(7)->MaxRows(), kVisits) << script_->Messages().join('|').toStdString();
+    if (afterOpen) afterOpen();
     script_ = std::make_unique<Dialog_Script>();
     script_->Modal([](QWidget* win) {
       auto& d = *static_cast<FrmExamList*>(win);
@@ -298,6 +301,45 @@ TEST_F(ClaimMonthStands, EveryClaimRoadTellsASaveLandingInItsRun) {
     EXPECT_EQ(Claimed_Of(Chart_Of(1)), before) << "the month's claim database was replaced";
     for (const QString& m : script_->Messages())
       EXPECT_FALSE(m.contains("작업이 끝까지 진행되지 않아")) << "told twice: " << m.toStdString();
+  }
+}
+
+// A visit saved after the list was opened and before the claim-file command (a new visit day of a
+// listed patient, a new patient) is in the run's copy but in no row of the list: told, with the Open to
+// make again. A new line on a listed visit day is in the copy the run reads: that run is done, and it
+// claims what a quiet run after a fresh Open claims.
+TEST_F(ClaimMonthStands, AVisitSavedAfterTheOpenIsToldNotLeftOut) {
+  struct Case {
+    const char* name;
+    QString chart, date;
+    QStringList lines;
+    bool told;
+  };
+  const Case cases[] = {
+      {"new visit day of a listed patient", Chart_Of(2), "20080520", {"AA254"}, true},
+      {"new patient", "M9", "20080521", {"AA254"}, true},
+      {"new line on a listed visit", Chart_Of(3), Date_Of(3), {"AA254", "AA254"}, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString told;
+    const auto save = [&] {
+      EXPECT_TRUE(In_Child(logs_ + QString("/open%1.log").arg(n), [&] { return Write_Visit(c.chart, c.date, c.lines); }));
+    };
+    ASSERT_NO_FATAL_FAILURE(EdiRun(QString::number(600 + n++), &told, 0, {}, save));
+    if (c.told) {
+      EXPECT_FALSE(told.startsWith("완료!")) << told.toStdString();
+      EXPECT_TRUE(told.contains("Open으로 목록을 다시 열고")) << told.toStdString();
+      EXPECT_TRUE(told.contains(Dashed_Date(c.date) + " " + c.chart)) << told.toStdString();
+    } else {
+      EXPECT_TRUE(told.startsWith("완료!")) << told.toStdString();
+    }
+    const double claimed = Claimed_Of(c.chart);
+    QString quiet;
+    ASSERT_NO_FATAL_FAILURE(EdiRun(QString::number(600 + n++), &quiet));
+    ASSERT_TRUE(quiet.startsWith("완료!")) << quiet.toStdString();
+    if (!c.told) EXPECT_EQ(claimed, Claimed_Of(c.chart)) << "a run told done claimed another month than a fresh one";
   }
 }
 
