@@ -33,10 +33,10 @@
 #include "tests/support/kill_loop.h"
 
 namespace qel::test {
-namespace claim_month_stands {
+namespace {
 
-constexpr int kVisits = 6;
-const QString kMonthDb = QStringLiteral("C:\\QEL\\DB\\ASK0805.mdb");
+constexpr int kStandsVisits = 6;
+const QString kStandsMonthDb = QStringLiteral("C:\\QEL\\DB\\ASK0805.mdb");
 const QString kYearList = kList + QStringLiteral("2008.mdb");
 
 int Tries(int fallback) {
@@ -50,8 +50,8 @@ QString Dashed_Date(const QString& d) { return d.left(4) + "-" + d.mid(4, 2) + "
 
 // The month's claim database: the total claimed of the patient's statement (-1 when there is none).
 double Claimed_Of(const QString& chart) {
-  if (!File_Exists(kMonthDb)) return -1;
-  auto db = Database::Open(kMonthDb, Database::ReadOnly);
+  if (!File_Exists(kStandsMonthDb)) return -1;
+  auto db = Database::Open(kStandsMonthDb, Database::ReadOnly);
   if (!db) return -1;
   const QVariant v = db->Scalar("select Tot from ask_head where trim(code) = ?", {chart});
   return v.isNull() ? -1 : v.toDouble();
@@ -110,7 +110,7 @@ class ClaimMonthStands : public ClaimClinic {
     QDir().mkpath(Path_Local(Setup_Ary(41)));
     auto list = Database::Open(kYearList, Database::ReadWrite);
     ASSERT_TRUE(list);
-    for (int p = 1; p <= kVisits; ++p) {
+    for (int p = 1; p <= kStandsVisits; ++p) {
       ASSERT_TRUE(Write_Visit(Chart_Of(p), Date_Of(p), {"AA254"}));
       ASSERT_TRUE(list->Exec("insert into list (Key, code, YMD, TotPrice, BPrice) values (?, ?, ?, 14460, 4300)",
                              {Date_Of(p) + Chart_Of(p), Chart_Of(p), Date_Of(p)}));
@@ -143,7 +143,7 @@ class ClaimMonthStands : public ClaimClinic {
     w_->CmbWeek[3]->setCurrentIndex(0);
     w_->AskPeriod_Set();
     QTest::mouseClick(w_->AskCom[16], Qt::LeftButton);  // Open
-    ASSERT_GE(w_->ChoSpread(7)->MaxRows(), kVisits) << script_->Messages().join('|').toStdString();
+    ASSERT_GE(w_->ChoSpread(7)->MaxRows(), kStandsVisits) << script_->Messages().join('|').toStdString();
     if (afterOpen) afterOpen();
     script_ = std::make_unique<Dialog_Script>();
     script_->Modal([](QWidget* win) {
@@ -210,12 +210,12 @@ TEST_F(ClaimMonthStands, AChangeLandingWhileTheRunWorksIsToldNeverDone) {
     for (int t = 0; t < (c.chart ? tries : 1); ++t) {
       SCOPED_TRACE(std::string(c.name) + " try " + std::to_string(t));
       ++runs;
-      const int p = 1 + t % (kVisits - 1);  // a visit the run computes before the save
+      const int p = 1 + t % (kStandsVisits - 1);  // a visit the run computes before the save
       const QString chart = Chart_Of(p);
       const double before = Claimed_Of(chart);
       const int files = Edi_Files();
       // one line more than the visit held before (each try of a visit adds one)
-      const QStringList lines(2 + t / (kVisits - 1), QStringLiteral("AA254"));
+      const QStringList lines(2 + t / (kStandsVisits - 1), QStringLiteral("AA254"));
       ASSERT_NO_FATAL_FAILURE(EdiRun(QString::number(200 + runs), &told, p + 1, [&] {
         const QString log = logs_ + QString("/save%1.log").arg(runs);
         const bool saved = c.chart ? In_Child(log, [&] { return Write_Visit(chart, Date_Of(p), lines); })
@@ -357,5 +357,5 @@ TEST_F(ClaimMonthStands, AStatementThatDoesNotReadBackIsTold) {
   EXPECT_EQ(Claimed_Of(Chart_Of(1)), -1) << "no claim database was made from the run";
 }
 
-}  // namespace claim_month_stands
+}  // namespace
 }  // namespace qel::test
