@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <sys/wait.h>
@@ -341,6 +342,25 @@ TEST_F(ClaimMonthStands, AVisitSavedAfterTheOpenIsToldNotLeftOut) {
     ASSERT_TRUE(quiet.startsWith("완료!")) << quiet.toStdString();
     if (!c.told) EXPECT_EQ(claimed, Claimed_Of(c.chart)) << "a run told done claimed another month than a fresh one";
   }
+}
+
+// A visit list that cannot be read keeps the claim from starting, told with its file: the month could
+// not be compared at the end.
+TEST_F(ClaimMonthStands, AnUnreadableVisitListIsToldBeforeTheCopy) {
+  {
+    QFile f(Path_Local(kYearList));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.seek(0);
+    f.write(QByteArray(4096, 'x'));
+  }
+  script_ = std::make_unique<Dialog_Script>();
+  ChooseMonth(3, 0);
+  w_->AskPeriod_Set();
+  QTest::mouseClick(w_->AskCom[16], Qt::LeftButton);  // Open
+  const QString told = script_->Messages().join('|');
+  EXPECT_TRUE(told.contains("접수자료를 읽지 못해 청구를 시작하지 않았습니다")) << told.toStdString();
+  EXPECT_TRUE(told.contains(kYearList)) << told.toStdString();
+  EXPECT_EQ(w_->ChoSpread(7)->MaxRows(), 0);
 }
 
 // A statement that does not read back from the work database as the run computed it (here altered
