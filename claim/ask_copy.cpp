@@ -21,6 +21,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/win/path_local.h"
 #include "claim/claim_small.h"
+#include "claim/month_check.h"
 #include "core/setting_names.h"
 
 namespace qel {
@@ -152,9 +153,7 @@ bool Ask_SourceCopy(const QString& yymm, int16_t claimType) {
   Ask_WorkDb = f.work;
   Pump();
 
-  Kill_IfExists(f.chartCopy);
-  if (!Ask_CopyFile(f.chart, f.chartCopy, QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트자료화일이 없습니다."), false))
-    return false;
+  if (!Ask_ChartCopy(f, QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트자료화일이 없습니다."))) return false;
   Pump();
 
   const QString folder = Setting_ClaimFolder();

@@ -17,6 +17,7 @@
 #include "claim/files/edi_write.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_exam_list.h"
+#include "claim/month_check.h"
 #include "core/app_build.h"
 #include "core/paths.h"
 #include "core/record_store.h"
@@ -131,9 +132,7 @@ bool AskFile_SourceCopy(const QString& yymm) {
   }
 
   step("ChtCopym");
-  Kill_IfExists(f.chartCopy);
-  if (!Ask_CopyFile(f.chart, f.chartCopy, QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트자료가 없습니다."), false))
-    return false;
+  if (!Ask_ChartCopy(f, QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트자료가 없습니다."))) return false;
   Pump();
 
   const struct {
@@ -237,10 +236,11 @@ void frmAskInf::Mast_PrintSelected() {
 
   if (type == 0) {
     Ask_Run.Run_Finished = false;
+    Ask_Run.Month_Stale = false;
     Ask_MainHook(*this, 4, 2, 4, 5, 6, 7);
     Pump();
     if (Ask_Run.Run_Finished) Copy_Back(*this, work, f.typeDb);
-    else
+    else if (!Ask_Run.Month_Stale)  // the run has told why
       Msg_Box(QStringLiteral("작업이 끝까지 진행되지 않아 청구 데이타베이스(") + f.typeDb +
                   QStringLiteral(")를 바꾸지 않았습니다.\n이번에 출력한 명세서는 다시 출력해야 저장됩니다."),
               vbExclamation);
@@ -349,6 +349,7 @@ void frmAskInf::AskFile_Command(bool edi) {
 
   // 6. The run.
   Ask_Run.Run_Finished = false;
+  Ask_Run.Month_Stale = false;
   Ask_Output.written.clear();
   Ask_MainHook(*this, AskIdx_List2, edi ? 4 : 3, AskIdx_Dept, AskIdx_Kind, AskIdx_Year, AskIdx_Month);
   Pump();
@@ -360,7 +361,7 @@ void frmAskInf::AskFile_Command(bool edi) {
   // stopped or refused one would leave it with part of the statements.
   if (Ask_Run.Run_Finished) {
     Copy_Back(*this, work, f.typeDb);
-  } else {
+  } else if (!Ask_Run.Month_Stale) {  // a stale month the run has told itself
     const bool stored = File_Exists(f.typeDb);
     Msg_Box(QStringLiteral("작업이 끝까지 진행되지 않아 청구 데이타베이스(") + f.typeDb +
                 (stored ? QStringLiteral(")를 바꾸지 않았습니다.\n앞서 저장된 청구자료가 그대로 남아 있습니다.")

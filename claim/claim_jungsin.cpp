@@ -8,6 +8,7 @@
 
 #include "claim/ask_copy.h"
 #include "claim/claim_output.h"
+#include "claim/month_check.h"
 #include "claim/claim_run.h"
 #include "claim/files/edi_write.h"
 #include "claim/files/record_grids.h"
@@ -65,6 +66,9 @@ struct MonthCopies {
   std::set<QString> refreshed;
   void Chart(const QString& yymm) {
     if (!refreshed.insert(QStringLiteral("ch") + yymm).second) return;
+    // The claim month's copy is the one the run works from and compares at its end: made again under
+    // the run it would hold a save the earlier statements did not see, and the end would find nothing.
+    if (Ask_MonthSeen.taken && Ask_MonthSeen.yymm == yymm) return;
     Copy_Refresh(ChartSource(yymm), ChartCopy(yymm),
                  QStringLiteral("청구전용 디렉토리가 없거나 청구용 챠트자료화일이 없습니다."));
   }

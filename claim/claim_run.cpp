@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTime>
 #include <dirent.h>
@@ -18,7 +19,9 @@
 #include "claim/ask_copy.h"
 #include "claim/claim_output.h"
 #include "claim/frm_ask_inf.h"
+#include "claim/files/edi_numbers.h"
 #include "claim/frm_medi_add.h"
+#include "claim/month_check.h"
 #include "core/app_build.h"
 #include "desk/desk_small.h"
 #include "core/code_helpers.h"
@@ -1404,6 +1407,42 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   run.folderNames.reset();
   if (Lp && w.ChoHapSp(AskIdx_Hap)) AskHap_Sum(*Lp, *w.ChoHapSp(AskIdx_Hap));
   const QStringList fileLines = ClaimOutput_End(w);
+  // The claim sent is the month as it stands: a chart save or a settlement that landed while the run
+  // worked from its copy, or a statement that did not read back as stored, keeps the run from being
+  // done. Its claim files hold the month as it was and are taken away again.
+  std::set<int> unstored;
+  for (const ClaimRunFailure& f : run.failures)
+    if (!f.written) unstored.insert(f.row);
+  if (stopped) Ask_MonthSeen.taken = false;  // the next run works from its own copy
+  const QString stale = stopped ? QString() : Ask_MonthVerdict(run.yymm, Ask_WorkDb, Lp, unstored,
+                                                          AskIdx_Tab >= 0 && AskIdx_Tab <= 3 ? &w.ListBasis[AskIdx_Tab] : nullptr);
+  if (!stale.isEmpty()) {
+    run.Month_Stale = true;
+    run.Run_Finished = false;
+    const QString folder = ClaimFiles_Folder(Ask_Output.files);
+    QStringList removed;
+    for (const QString& name : Ask_Output.written)
+      if (!folder.isEmpty() && QFile::remove(folder + QLatin1Char('/') + name)) removed << name;
+    Ask_Output.written.clear();
+    QString said = stale;
+    if (!removed.isEmpty()) said += QStringLiteral("\n\n이번에 만든 청구 파일을 지웠습니다: ") + removed.join(QStringLiteral(", "));
+    // the claim numbers of the files taken away are the command's to give back, as if never written
+    QStringList numbers;
+    const QString prefix = ClaimFile_Prefix(Ask_ClaimType);
+    for (const QString& name : removed)
+      if (const QString n = EdiNo_OfFileName(name.mid(prefix.size())); !n.isEmpty() && !numbers.contains(n)) numbers << n;
+    DbError numberErr;
+    if (run.Ask_IsEdi && !EdiNo_Unwrite(run.yymm, numbers, &numberErr))
+      said += QStringLiteral("\n청구번호 ") + numbers.join(QStringLiteral(", ")) + QStringLiteral("를 되돌리지 못했습니다 (") +
+              EdiNo_Path() + QStringLiteral(": ") + numberErr.text + QStringLiteral(")");
+    said += QStringLiteral("\n청구 데이타베이스는 바꾸지 않았습니다.");
+    said += QStringLiteral("\n\n시작시간:") + run.startTime + QStringLiteral("~종료시간:") + Clock_Now().toString(QStringLiteral("HH:mm:ss"));
+    Msg_Box(said, vbExclamation);
+    w.SetCaption(run.savedCaption);
+    w.Ask_Running = false;
+    Ip_KeepPeriod = false;
+    return;
+  }
   QString text = QStringLiteral("완료!  시작시간:") + run.startTime + QStringLiteral("~종료시간:") +
                  Clock_Now().toString(QStringLiteral("HH:mm:ss"));
   if (!run.failures.empty()) {

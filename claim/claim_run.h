@@ -77,6 +77,9 @@ struct ClaimRun {
   // The run went through its list (not stopped by "작업 정지", not refused at its start): only then
   // does the claim command put its work copy over the month's claim database.
   bool Run_Finished = false;
+  // The month changed under the run, or its statements did not read back as stored: told instead of
+  // "완료!", its claim files taken away and the month's claim database left as it was.
+  bool Month_Stale = false;
 
   // statement
   QString Stmt_VisitDate, Stmt_DayDates, Stmt_ListDates, Stmt_DaysText;

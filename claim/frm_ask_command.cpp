@@ -8,8 +8,10 @@
 
 #include "claim/ask_copy.h"
 #include "claim/cho_list.h"
+#include "claim/claim_run.h"
 #include "claim/frm_ask_inf.h"
 #include "claim/frm_medi_add.h"
+#include "claim/month_check.h"
 #include "core/paths.h"
 #include "core/record_store.h"
 #include "core/settings.h"
@@ -164,6 +166,14 @@ void frmAskInf::AskCom_Click(int index) {
   Ask_WorkHold hold;
   if (!hold.Take(Ask_Files(yymm, claimType).work)) return;
   if (!Ask_SourceCopy(yymm, claimType)) return;
+  if (open) {
+    // what the list is made of, so that a run over it can tell a visit saved after this Open
+    QString why;
+    if (!Ask_ListOpened(yymm, &ListBasis[index == 17 ? 1 : index == 15 ? 2 : 3], &why)) {
+      Msg_Box(QStringLiteral("청구용 챠트자료를 읽지 못해 목록을 열지 않았습니다.\n") + why, vbExclamation);
+      return;
+    }
+  }
 
   if (index == 15 || index == 16) {
     if (index == 16 && AskComBo_ListIndex(AskIdx_Kind) == 6 && claimType != 2) Sanje_SubKind = Sanje_AskSubKind();
@@ -198,8 +208,11 @@ void frmAskInf::AskCom_Click(int index) {
 
   if (Ask_PrintSelect(index) == 0) return;
   if (claimType == 0) {
+    Ask_Run.Month_Stale = false;
     Ask_MainHook(*this, 4, 2, 4, 5, 6, 7);
     Pump();
+    // statements printed from a month that changed under the run are not stored (the run told so)
+    if (Ask_Run.Month_Stale) return;
     // The printed statements become the month's general claim database.
     const AskFiles f = Ask_Files(yymm, 0);
     DbError err;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "claim/month_check.h"
 #include "fee/claim_list.h"
 #include "fee/fee_window.h"
 
@@ -85,6 +86,8 @@ class frmAskInf : public QWidget, public FeeWindow, public ClaimListHost {
 
   // --- members of the window ---------------------------------------------------------------------
   bool Ask_Running = false;
+  // Each tab's list as its Open made it: what a run over the list compares the month with.
+  AskListBasis ListBasis[4];
   int16_t Search_Grid = 0;
   QString Prog_Path;
 

@@ -9,6 +9,7 @@
 #include <exception>
 #include <vector>
 
+#include "claim/month_check.h"
 #include "claim/ask_copy.h"
 #include "claim/claim_run.h"
 #include "claim/frm_ask_inf.h"
@@ -419,6 +420,13 @@ void Mast_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t k
   } catch (const std::exception& e) {
     w.Ask_Running = false;
     w.Ask_ReportError(0, QString::fromStdString(e.what()));
+    return;
+  }
+  // the diagnoses came from the run's copy of the chart month: a month changed under it is told
+  if (const QString stale = Ask_MonthVerdict(run.yymm, QString(), nullptr); !stale.isEmpty()) {
+    Msg_Box(stale, vbExclamation);
+    w.SetCaption(run.savedCaption);
+    w.Ask_Running = false;
     return;
   }
   QString text = QStringLiteral("완료!  시작시간:") + run.startTime + QStringLiteral("~종료시간:") +

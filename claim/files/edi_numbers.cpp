@@ -162,6 +162,24 @@ bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err
   return false;
 }
 
+bool EdiNo_Unwrite(const QString& yymm, const QStringList& numbers, DbError* err) {
+  DbError local;
+  DbError& e = err ? *err : local;
+  e.Clear();
+  if (numbers.isEmpty()) return true;
+  auto db = EdiNo_Open(e);
+  if (!db || !db->Begin(&e)) return false;
+  for (const QString& number : numbers) {
+    if (!Store_EdiNo(*db, yymm, number, e, true)) {
+      db->Rollback();
+      return false;
+    }
+  }
+  if (db->Commit(&e)) return true;
+  db->Rollback();
+  return false;
+}
+
 QString EdiNo_OfFileName(const QString& after) {
   if (after.size() == 13) return Mid(after, 6, 4);
   if (after.size() == 12) return Mid(after, 5, 4);

@@ -37,6 +37,11 @@ QStringList EdiNo_Stored(const QString& yymm, const QString& first, int count = 
 // was asked, stays). False (err filled) when the store cannot be opened or written.
 bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err = nullptr);
 
+// Numbers WriteEdino stored for claim files that were taken away again (a run whose month changed under
+// it) stand reserved once more, for the run's caller to give back with EdiNo_Release. False (err filled)
+// when the store cannot be opened or written.
+bool EdiNo_Unwrite(const QString& yymm, const QStringList& numbers, DbError* err = nullptr);
+
 // The claim number of an EDI run (Err_Proc names the steps): proposes LastEdiNo of the month in the
 // input box "EDI 청구번호입력" and takes an answer of the digits 0-9 only, 1 to 9999, as four digits;
 // anything else (letters, 0, a longer number) is refused with a message and asked again. A number

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "claim/ask_copy.h"
 #include "claim/claim_jungsin.h"
@@ -257,6 +258,31 @@ TEST_F(JungsinRun, EdiRunOfKind9WritesTheFilesByteForByte) {
   EXPECT_EQ(L().GetText(2, 7), "6840");
   EXPECT_EQ(L().GetText(2, 16), "4340");
   EXPECT_NE(Head(1, "tot").toDouble(), 96000);
+}
+
+// A visit saved in the chart month while a psychiatric run works, after its statement was computed:
+// the later statements' passes keep the run's own copy of the month (a refreshed copy held the save, so
+// that the run's end compared the changed month with itself and said "완료!"), and the save is told.
+TEST_F(JungsinRun, ASaveInTheRunKeepsTheRunsCopyAndIsTold) {
+  Setup_Ary(2) = "12345678";
+  Js_Month(*this);
+  bool saved = false;
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (saved || !w_->Ask_Running || Ask_Row < 2) return;
+    saved = true;
+    auto db = Database::Open("C:\\QEL\\DB\\CH0805.mdb", Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("update slip set code2 = 'ACT1', dos2 = 1, day2 = 1, bun2 = 2 where Key = '20080531S1^01'"));
+  });
+  poll.start();
+  RunEdi();
+  poll.stop();
+  ASSERT_TRUE(saved);
+  const QString told = Message();
+  EXPECT_FALSE(told.startsWith("완료!")) << told.toStdString();
+  EXPECT_TRUE(told.contains("2008-05-31 S1 환자S1 (챠트)")) << told.toStdString();
+  EXPECT_TRUE(Files(kEdi).isEmpty()) << "kept claim files of the month as it was: " << Files(kEdi).join(' ').toStdString();
 }
 
 TEST_F(JungsinRun, DayWardRunNamesItsStayFilesM3) {
