@@ -274,9 +274,10 @@ void Frmys::Cmdys_Click(int index) {
   } else if (index == 2) {
     const int row = Spyslist->ActiveRow();
     if (row < 1 || row > Spyslist->MaxRows() || Trim(Spyslist->GetText(row, 1)).isEmpty()) return;
-    QDate date;
-    int32_t serial = 0;
-    if (!ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &serial)) return;
+    ReceiptSeen seen;
+    const QString kind = Trim(Spyslist->GetText(row, 4)) == QLatin1String("1") ? QStringLiteral("2^") : QString();
+    if (!ReceiptSeen_FromList(*Spyslist, row, 5, kind, &seen)) return;
+    const QDate date = seen.date;
     if (!Trim(Spyslist->GetText(row, 5)).isEmpty() &&
         Msg_Box(QStringLiteral("현금영수증 승인내역이 있습니다.\n\n그래도 삭제하시겠습니까?"), vbInformation + vbYesNo,
                 kYsOk) != vbYes)
@@ -284,8 +285,9 @@ void Frmys::Cmdys_Click(int index) {
     if (Msg_Box(QStringLiteral("삭제할까요?\n\n환자성명 : ") + Spyslist->GetText(row, 3) + QStringLiteral("\n발행일자 : ") +
                     date.toString(QStringLiteral("yyyy-MM-dd")),
                 vbQuestion + vbOKCancel + vbDefaultButton2, kYsOk) == vbOK) {
-      QString err;
-      if (!Receipt_Delete(date, serial, &err)) Msg_Box(err, vbOKOnly);
+      // only while the receipt holds the patient and approval state the clerk was asked about
+      QString told;
+      if (Receipt_Delete(seen, &told) != ReceiptAct::Done) Msg_Box(told, vbExclamation, kYsOk);
     }
     Listys();
   } else if (index == 4) {
@@ -407,8 +409,9 @@ void Frmys::Save_Click() {
       if (made) {
         // nothing is saved: the number taken for the approval is given back (a receipt stored before,
         // this bill's own, stays)
-        QString err;
-        Receipt_Delete(date, serial, &err);
+        QString told;
+        if (Receipt_Delete(ReceiptSeen_FromGrid(g, date, serial, QStringLiteral("2^")), &told) != ReceiptAct::Done)
+          Msg_Box(told, vbExclamation, kYsOk);
         stored_ = false;
       }
       if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kYsOk) ==
@@ -463,8 +466,9 @@ void Frmys::Mnu11_Click(int index) {
       return;
     }
     if (made) {
-      QString err;
-      Receipt_Delete(date, serial, &err);
+      QString told;
+      if (Receipt_Delete(ReceiptSeen_FromGrid(g, date, serial, QStringLiteral("2^")), &told) != ReceiptAct::Done)
+        Msg_Box(told, vbExclamation, kYsOk);
       stored_ = false;
     }
     if (index == 0)

@@ -1063,19 +1063,19 @@ void frmList::Cmdys_Click(int index) {
   if (index == 1) {
     const int row = Spyslist->ActiveRow();
     const bool have = row >= 1 && row <= Spyslist->MaxRows();
-    QDate date;
-    int32_t count = 0;
-    const bool parsed = have && ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &count);
+    ReceiptSeen seen;
+    const bool parsed = have && ReceiptSeen_FromList(*Spyslist, row, 4, QStringLiteral("1^"), &seen);
     bool go = true;
     if (have && !Trim(Spyslist->GetText(row, 4)).isEmpty())
       go = Msg_Box(QStringLiteral("현금영수증 승인내역이 있습니다.\n\n그래도 삭제하시겠습니까?"), vbInformation + vbYesNo,
                    QStringLiteral("확인")) == vbYes;
     if (go && parsed &&
         Msg_Box(QStringLiteral("삭제할까요?\n\n환자성명 : ") + Spyslist->GetText(row, 3) + QStringLiteral("\n발행일자 : ") +
-                    date.toString(QStringLiteral("yyyy-MM-dd")),
+                    seen.date.toString(QStringLiteral("yyyy-MM-dd")),
                 vbQuestion + vbOKCancel + vbDefaultButton2, QStringLiteral("확인")) == vbOK) {
-      QString err;
-      if (!Receipt_Delete(date, count, &err)) Msg_Box(err, vbOKOnly);
+      // deleted only while the receipt holds the patient and the approval state the clerk was asked about
+      QString told;
+      if (Receipt_Delete(seen, &told) != ReceiptAct::Done) Msg_Box(told, vbExclamation, QStringLiteral("영수증 삭제"));
       YoungSu_List();
     }
   } else if (index == 2) {

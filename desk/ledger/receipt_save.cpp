@@ -201,8 +201,11 @@ void frmList::Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QStri
   }
   if (!wasStored) {
     // nothing is issued: the number taken for the approval is given back
-    QString err;
-    if (!Receipt_Delete(date, count, &err)) Msg_Box(err, vbOKOnly);
+    // only the receipt stored here a moment ago: another desk may have deleted it and given the
+    // number to another patient's receipt meanwhile
+    QString told;
+    if (Receipt_Delete(ReceiptSeen_FromGrid(g, date, count, QStringLiteral("1^")), &told) != ReceiptAct::Done)
+      Msg_Box(told, vbExclamation, QStringLiteral("영수증 삭제"));
     receiptStored_ = false;
     YoungSu_List();
   }
