@@ -1,0 +1,162 @@
+// The payment ledger's receipt panel acting on what the clerk saw while another desk changes the
+// receipts or the visits behind them: a delete from a list read before another desk reused the
+// number, a receipt approved since the list was read, and a new receipt filled before the visit was
+// settled again. The clerk's events go through the window (list clicks on the grid, the buttons).
+//
+// Size: QEL_STALE_TRIES tries of each (default 6).
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/receipt_serial.h"
+#include "core/receipt_writer.h"
+#include "core/text_width.h"
+#include "desk/ledger/frm_list.h"
+#include "desk/ledger/full_receipt.h"
+#include "desk/ledger/visit_ledger.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/ui/spread_view.h"
+#include "reception/reception_globals.h"
+#include "tests/desk/ledger_fixture.h"
+#include "tests/support/grid_mouse.h"
+
+namespace qel::test {
+namespace {
+
+int Stale_Tries() {
+  const int n = qgetenv("QEL_STALE_TRIES").toInt();
+  return n > 0 ? n : 6;
+}
+
+class StaleReceiptTest : public LedgerTest {
+ public:
+  void SetUp() override {
+    LedgerTest::SetUp();
+    Hand_Mode = 1;
+    Hand_ChartNo = "100";
+    Hand_Name.clear();
+    Hand_Ymd = "20261217";
+    Hand_AddReserve = false;
+    FrmList_Hooks = FrmListHooks{};
+    Setup_Ary(19) = "2026-12-01";
+    rcpt_ = ReceiptFile();
+  }
+  void TearDown() override {
+    FrmList_Hooks = FrmListHooks{};
+    Hand_ChartNo.clear();
+    LedgerTest::TearDown();
+  }
+
+  // Another desk's new outpatient receipt of today, through the receipt writer: the day's next number.
+  int32_t OtherDesk_Store(const QString& chartNo, const QString& name, int64_t total, int64_t received) {
+    Spread g;
+    g.SetMaxRows(49);
+    g.SetMaxCols(8);
+    g.SetText(7, 2, chartNo);
+    g.SetText(7, 4, name);
+    g.SetText(7, 5, "2026-12-17~2026-12-17");
+    const QDate day(2026, 12, 17);
+    const int32_t next = Frmys_Readysno(day);
+    g.SetText(9, 7, QStringLiteral("20261217-%1").arg(next, 3, 10, QLatin1Char('0')));
+    g.SetText(11, 8, QString::number(total));
+    g.SetText(20, 8, QString::number(received));
+    return Incm_WriteNew(g, day, next, 1, {});
+  }
+  QVariant Rcpt(const QString& sql) {
+    auto db = Database::Open(rcpt_, Database::ReadOnly);
+    return db->Scalar(sql);
+  }
+  void Rcpt_Exec(const QString& sql) {
+    auto db = Database::Open(rcpt_, Database::ReadWrite);
+    ASSERT_TRUE(db->Exec(sql)) << sql.toStdString();
+  }
+  // The ledger of patient 100 with its receipt panel open on today's receipts.
+  void Open_Panel(frmList& w) {
+    Hand_ChartNo = "100";  // the activation takes it
+    w.Form_Activate();
+    w.Check6->setChecked(false);
+    w.SSCommand2_Click();
+    w.show();
+  }
+
+  QString rcpt_;
+};
+
+// The clerk opens the day's last receipt (정건우's, number 5) from the list; another desk deletes it and
+// stores 정현우's receipt, which takes number 5; the clerk's "삭제" on the list row leaves 정현우's
+// receipt, tells what changed and reads the list again.
+TEST_F(StaleReceiptTest, ADeleteFromAStaleListNeverDeletesAnotherPatientsReceipt) {
+  Visit("20261217", "100", {{"gb1", 1}, {"SPrice", 6100}, {"TotPrice", 20620}, {"BPrice", 6100}});
+  const int tries = Stale_Tries();
+  int wrong = 0;
+  for (int k = 0; k < tries; ++k) {
+    Rcpt_Exec("DELETE FROM Incmnh");
+    Rcpt_Exec("DELETE FROM Incmnb");
+    for (int i = 1; i <= 4; ++i) ASSERT_EQ(OtherDesk_Store(QString::number(300 + i), "다른환자", 1000, 1000), i);
+    ASSERT_EQ(OtherDesk_Store("100", "정건우", 20620, 6100), 5);
+    frmList w;
+    Open_Panel(w);
+    ASSERT_EQ(w.Spyslist->GetText(1, 1), "20261217-005");
+    ASSERT_TRUE(Grid_Click(w.SpyslistView, 1, 1, Qt::LeftButton));
+    ASSERT_EQ(Trim(w.Spyswe->GetText(7, 4)), "정건우");
+
+    // the other desk deletes it and stores another patient's receipt
+    Rcpt_Exec("DELETE FROM Incmnb WHERE bcount = 5");
+    Rcpt_Exec("DELETE FROM Incmnh WHERE HCount = 5");
+    ASSERT_EQ(OtherDesk_Store("200", "정현우", 22300, 6600), 5);
+
+    Dialog_Script s;
+    s.Answer(vbOK);
+    QTest::mouseClick(w.Cmdys[1], Qt::LeftButton);  // "삭제"
+    if (Rcpt("SELECT hpnm FROM Incmnh WHERE HCount = 5").toString() != "정현우") {
+      ++wrong;
+      continue;
+    }
+    ASSERT_EQ(s.Messages().size(), 2) << s.Messages().join('|').toStdString();
+    EXPECT_EQ(s.Messages()[0], "삭제할까요?\n\n환자성명 : 정건우\n발행일자 : 2026-12-17");
+    EXPECT_TRUE(s.Messages()[1].startsWith("영수증 20261217-005이(가) 보이는 내용과 다릅니다.")) << s.Messages()[1].toStdString();
+    EXPECT_TRUE(s.Messages()[1].contains("환자: 정건우(100) → 정현우(200)"));
+    EXPECT_TRUE(s.Messages()[1].contains("삭제하지 않았습니다"));
+    EXPECT_EQ(w.Spyslist->GetText(1, 3), "정현우");  // the list read again
+    EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnb WHERE bcount = 5").toInt(), 2);
+  }
+  std::printf("stale list delete: %d tries, another patient's receipt deleted %d\n", tries, wrong);
+  EXPECT_EQ(wrong, 0);
+}
+
+// A receipt approved for a cash receipt after the list was read is not deleted on the question the
+// clerk answered without the warning; the list read again shows the approval and the next "삭제"
+// warns first.
+TEST_F(StaleReceiptTest, AnApprovalMadeSinceTheListWasReadIsWarnedAboutBeforeTheDelete) {
+  Visit("20261217", "100", {{"gb1", 1}, {"SPrice", 6100}, {"TotPrice", 20620}, {"BPrice", 6100}});
+  ASSERT_EQ(OtherDesk_Store("100", "정건우", 20620, 6100), 1);
+  frmList w;
+  Open_Panel(w);
+  ASSERT_EQ(w.Spyslist->GetText(1, 4), "");
+  ASSERT_TRUE(Grid_Click(w.SpyslistView, 1, 1, Qt::LeftButton));
+  Rcpt_Exec("UPDATE Incmnh SET hgb = '10', paykey = 'K1' WHERE HCount = 1");  // approved at another desk
+  {
+    Dialog_Script s;
+    s.Answer(vbOK);
+    QTest::mouseClick(w.Cmdys[1], Qt::LeftButton);
+    ASSERT_EQ(s.Messages().size(), 2) << s.Messages().join('|').toStdString();
+    EXPECT_TRUE(s.Messages()[1].contains("현금영수증 승인내역: 없음 → 있음")) << s.Messages()[1].toStdString();
+  }
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
+  EXPECT_EQ(w.Spyslist->GetText(1, 4), "현금");
+  {
+    Dialog_Script s;
+    s.Answer(vbYes).Answer(vbOK);
+    QTest::mouseClick(w.Cmdys[1], Qt::LeftButton);
+    ASSERT_EQ(s.Messages().size(), 2) << s.Messages().join('|').toStdString();
+    EXPECT_TRUE(s.Messages()[0].startsWith("현금영수증 승인내역이 있습니다."));
+  }
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 0);
+}
+
+}  // namespace
+}  // namespace qel::test
