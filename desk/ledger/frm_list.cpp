@@ -998,10 +998,16 @@ void frmList::YoungSu_Fill(int16_t mode) {
   const YoungSuFill fill = YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, outMode,
                                              Check3->isChecked(), List_Id, YoungSuSpread[2]);
   YoungSu_FillFull(*Spyswe, *ListSpread[1], *YoungSuSpread[3], fill, outMode, PriceText[0]->text());
+  // the visits the receipt is made of, as shown: the receipt is stored only while they hold this
+  receiptVisits_ = fill.last.isEmpty() ? std::vector<LedgerVisitSeen>{}
+                                       : LedgerVisit_Seen(*ListSpread[1], fill.chartNo, outMode == 1 ? fill.first : fill.last,
+                                                          fill.last, Check3->isChecked());
 }
 
 void frmList::YoungSu_Reset4() {
   receiptStored_ = false;  // a receipt filled from the ledger is a new one
+  receiptSeen_ = ReceiptSeen{};
+  receiptVisits_.clear();
   receiptUnread_.clear();
   Spread& ledger = *ListSpread[1];
   qel::YoungSu_Reset4(*Spyswe, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
@@ -1015,6 +1021,8 @@ void frmList::YoungSuSp_DataIn(const QDate& date, int32_t serial) {
   const bool found = YoungSuSp_Load(*Spyswe, date, serial, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
                                     Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)), &name, &e);
   receiptStored_ = found && !e.Failed();
+  receiptSeen_ = receiptStored_ ? ReceiptSeen_FromGrid(*Spyswe, date, serial, QStringLiteral("1^")) : ReceiptSeen{};
+  receiptVisits_.clear();
   receiptUnread_.clear();
   if (receiptStored_) {
     Mnu11_Captions(name);

@@ -5,6 +5,7 @@
 #include "core/clinic_address.h"
 #include "core/ini_files.h"
 #include "core/receipt_serial.h"
+#include "core/receipt_writer.h"
 #include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
@@ -378,6 +379,25 @@ ReceiptAct Receipt_Delete(const ReceiptSeen& seen, QString* told) {
     return ReceiptAct::Changed;
   }
   return ReceiptAct::Done;
+}
+
+ReceiptAct Receipt_WriteAgain(Spread& g, const ReceiptSeen& seen, int16_t kind, QString* told) {
+  QString dummy;
+  if (!told) told = &dummy;
+  told->clear();
+  QString diff;
+  DbError e;
+  const bool written = Incm_Write(g, seen.date, seen.count, kind, [&](Database& db) {
+    return ReceiptSeen_Differences(db, seen, &diff, &e) && diff.isEmpty();
+  });
+  if (written) return ReceiptAct::Done;
+  if (!diff.isEmpty()) {
+    *told = ReceiptSeen_Told(seen, diff, QStringLiteral("이 영수증은 저장하지 않았습니다. 저장된 영수증을 다시 읽습니다."));
+    return ReceiptAct::Changed;
+  }
+  if (e.Failed())
+    *told = QStringLiteral("영수증 ") + Seen_Number(seen) + QStringLiteral("을(를) 저장하지 못했습니다.\n") + e.text;
+  return ReceiptAct::Failed;
 }
 
 void FreeUse_Save(Spread& sw, bool cashReceipt) {

@@ -73,6 +73,11 @@ QString ReceiptSeen_Told(const ReceiptSeen& seen, const QString& diff, const QSt
 // what differs; the caller reads its view again); Failed when the file could not be written (*told).
 enum class ReceiptAct { Done, Changed, Failed };
 ReceiptAct Receipt_Delete(const ReceiptSeen& seen, QString* told);
+// Writes the receipt grid g of kind again under seen's number, only while the stored receipt holds
+// what seen names (checked inside the write's transaction). Done when written; Changed (*told names
+// the receipt and what differs, nothing written; the caller reads its view again); Failed when the
+// write failed (the receipt writer has told; *told empty) or the check could not read (*told).
+ReceiptAct Receipt_WriteAgain(Spread& g, const ReceiptSeen& seen, int16_t kind, QString* told);
 
 // Free-use lines (column 7 of rows 25..33, or 25..35 without cash receipts) to the workstation INI.
 void FreeUse_Save(Spread& sw, bool cashReceipt);

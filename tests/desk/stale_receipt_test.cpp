@@ -158,5 +158,88 @@ TEST_F(StaleReceiptTest, AnApprovalMadeSinceTheListWasReadIsWarnedAboutBeforeThe
   EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 0);
 }
 
+// The clerk fills the receipt of today's visit (20,620 / 6,100); the visit is settled again at another
+// desk (22,300 / 6,600); "저장" stores nothing with the old amounts, tells both and fills the receipt
+// again from the visit as it stands, which the next "저장" stores.
+TEST_F(StaleReceiptTest, AReceiptFilledBeforeAReSettlementIsNotStoredWithTheOldAmounts) {
+  const QString list = ListFile(2026);
+  const int tries = Stale_Tries();
+  int oldStored = 0;
+  for (int k = 0; k < tries; ++k) {
+    Rcpt_Exec("DELETE FROM Incmnh");
+    Rcpt_Exec("DELETE FROM Incmnb");
+    {
+      auto db = Database::Open(list, Database::ReadWrite);
+      ASSERT_TRUE(db->Exec("DELETE FROM list"));
+    }
+    Visit("20261217", "100", {{"gb1", 1}, {"SPrice", 6100}, {"TotPrice", 20620}, {"BPrice", 6100}, {"Nm", "정건우"}});
+    frmList w;
+    Open_Panel(w);
+    ASSERT_EQ(Trim(w.YoungSuSpread[3]->GetText(8, 5)), "6,100");
+    {
+      auto db = Database::Open(list, Database::ReadWrite);  // settled again at another desk
+      ASSERT_TRUE(db->Exec("UPDATE list SET TotPrice = 22300, BPrice = 6600, SPrice = 6600"));
+    }
+    Dialog_Script s;
+    s.Answer(vbNo);  // no print
+    QTest::mouseClick(w.Cmdys[0], Qt::LeftButton);  // "저장"
+    if (Rcpt("SELECT COUNT(*) FROM Incmnh").toInt() != 0) {
+      ++oldStored;
+      continue;
+    }
+    ASSERT_GE(s.Messages().size(), 1);
+    EXPECT_TRUE(s.Messages()[0].startsWith("영수증을 채운 뒤 다른 곳에서 진료비가 바뀌었습니다.")) << s.Messages()[0].toStdString();
+    EXPECT_TRUE(s.Messages()[0].contains("2026-12-17 정건우: 총진료비 20,620 → 22,300, 본인부담 6,100 → 6,600"))
+        << s.Messages()[0].toStdString();
+    EXPECT_EQ(Trim(w.YoungSuSpread[3]->GetText(8, 5)), "6,600");  // filled again
+    s.Answer(vbNo);
+    QTest::mouseClick(w.Cmdys[0], Qt::LeftButton);
+    EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh WHERE hpno = '100'").toInt(), 1);
+    EXPECT_TRUE(w.Receipt_Stored());
+  }
+  std::printf("stale receipt save: %d tries, stored with the old amounts %d\n", tries, oldStored);
+  EXPECT_EQ(oldStored, 0);
+}
+
+// A saved receipt opened from the list is written again only while its number holds it: another
+// patient's receipt that took the number meanwhile, or the same receipt stored again elsewhere with
+// other amounts, is not written over; the clerk is told and the view shows what is stored.
+TEST_F(StaleReceiptTest, AnOpenedSavedReceiptIsNotWrittenOverAnotherDesksReceipt) {
+  Visit("20261217", "100", {{"gb1", 1}, {"SPrice", 6100}, {"TotPrice", 20620}, {"BPrice", 6100}});
+  struct Case {
+    const char* what;
+    const char* sql;  // the other desk, after the clerk opened the receipt
+    const char* told;
+    const char* shown;  // patient the view shows after
+  };
+  const Case cases[] = {
+      {"another patient took the number", "UPDATE Incmnh SET hpno = '200', hpnm = '정현우' WHERE HCount = 1",
+       "환자: 정건우(100) → 정현우(200)", "정현우"},
+      {"stored again with other amounts", "UPDATE Incmnb SET bval = 6600 WHERE bcount = 1 AND bno = 314",
+       "수납금액: 6,100 → 6,600", "정건우"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rcpt_Exec("DELETE FROM Incmnh");
+    Rcpt_Exec("DELETE FROM Incmnb");
+    ASSERT_EQ(OtherDesk_Store("100", "정건우", 20620, 6100), 1);
+    frmList w;
+    Open_Panel(w);
+    ASSERT_TRUE(Grid_Click(w.SpyslistView, 1, 1, Qt::LeftButton));
+    ASSERT_TRUE(w.Receipt_Stored());
+    Rcpt_Exec(c.sql);
+    Dialog_Script s;
+    s.Answer(vbNo);
+    QTest::mouseClick(w.Cmdys[0], Qt::LeftButton);  // "저장"
+    ASSERT_GE(s.Messages().size(), 1);
+    EXPECT_TRUE(s.Messages()[0].startsWith("영수증 20261217-001이(가) 보이는 내용과 다릅니다.")) << s.Messages()[0].toStdString();
+    EXPECT_TRUE(s.Messages()[0].contains(QString::fromUtf8(c.told))) << s.Messages()[0].toStdString();
+    EXPECT_TRUE(s.Messages()[0].contains("저장하지 않았습니다"));
+    EXPECT_EQ(Trim(w.Spyswe->GetText(7, 4)), QString::fromUtf8(c.shown));
+    if (QString::fromUtf8(c.shown) == "정현우") EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh").toString(), "200");
+    else EXPECT_EQ(Rcpt("SELECT bval FROM Incmnb WHERE bno = 314").toInt(), 6600);
+  }
+}
+
 }  // namespace
 }  // namespace qel::test
