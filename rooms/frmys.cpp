@@ -351,7 +351,7 @@ bool Frmys::Receipt_Save(QDate* date, int32_t* serial) {
   const bool wasStored = stored_;
   if (!Receipt_Number(date, serial)) return false;  // refused or failed: told
   // a new receipt is written whole with its number; a stored one is written again as it stands
-  return !wasStored || Incm_Write(*Spyswe, *date, *serial, 2);
+  return !wasStored || Receipt_WriteAgainOwn(*Spyswe, *date, *serial, 2, kYsOk);
 }
 
 void Frmys::Print_Step() {
@@ -400,7 +400,7 @@ void Frmys::Save_Click() {
       if (p.Job.rrlt) {
         // the approved amount stands in (18, 8) now: the cash without a receipt is what is left
         Payys_Calc(g);
-        if (!Incm_Write(g, date, serial, 2)) return;  // told; nothing listed or printed as saved
+        if (!Receipt_WriteAgainOwn(g, date, serial, 2, kYsOk)) return;  // told; nothing listed or printed as saved
         p.Incmn_Write(true);
         Listys();
         if (answer == vbYes) Print_Step();
@@ -459,7 +459,7 @@ void Frmys::Mnu11_Click(int index) {
     Show_Modal(&p);
     if (p.Job.rrlt) {
       Payys_Calc(g);
-      if (!Incm_Write(g, date, serial, 2)) return;  // told; nothing listed or printed as saved
+      if (!Receipt_WriteAgainOwn(g, date, serial, 2, kYsOk)) return;  // told; nothing listed or printed as saved
       p.Incmn_Write(true);
       Listys();
       if (index == 1) Print_Step();
@@ -497,7 +497,7 @@ void Frmys::Mnu11_Click(int index) {
     Payys_Calc(g);
     if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kYsOk) == vbYes &&
         Receipt_Number(&date, &serial))
-      Incm_Write(g, date, serial, 2);
+      Receipt_WriteAgainOwn(g, date, serial, 2, kYsOk);
     Listys();
     Msg_Box(QStringLiteral("[") + name + QStringLiteral("]환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kYsOk);
   } else {

@@ -15,6 +15,7 @@
 #include "desk/ledger/visit_ledger.h"
 #include "desk/print/receipt_amounts.h"
 #include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -398,6 +399,15 @@ ReceiptAct Receipt_WriteAgain(Spread& g, const ReceiptSeen& seen, int16_t kind, 
   if (e.Failed())
     *told = QStringLiteral("영수증 ") + Seen_Number(seen) + QStringLiteral("을(를) 저장하지 못했습니다.\n") + e.text;
   return ReceiptAct::Failed;
+}
+
+bool Receipt_WriteAgainOwn(Spread& g, const QDate& date, int32_t count, int16_t kind, const QString& title) {
+  ReceiptSeen seen = ReceiptSeen_FromGrid(g, date, count, QString::number(kind) + QLatin1Char('^'));
+  seen.total = seen.received = -1;  // the grid's amounts are the ones being stored
+  QString told;
+  const ReceiptAct act = Receipt_WriteAgain(g, seen, kind, &told);
+  if (!told.isEmpty()) Msg_Box(told, vbExclamation, title);
+  return act == ReceiptAct::Done;
 }
 
 void FreeUse_Save(Spread& sw, bool cashReceipt) {

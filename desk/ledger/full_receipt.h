@@ -78,6 +78,10 @@ ReceiptAct Receipt_Delete(const ReceiptSeen& seen, QString* told);
 // the receipt and what differs, nothing written; the caller reads its view again); Failed when the
 // write failed (the receipt writer has told; *told empty) or the check could not read (*told).
 ReceiptAct Receipt_WriteAgain(Spread& g, const ReceiptSeen& seen, int16_t kind, QString* told);
+// The same for a receipt window that keeps no copy of what it read: the number must still hold a
+// receipt of kind of the patient the grid shows ((7, 2), (7, 4)). True when written; otherwise told
+// (title of the message) and nothing written.
+bool Receipt_WriteAgainOwn(Spread& g, const QDate& date, int32_t count, int16_t kind, const QString& title);
 
 // Free-use lines (column 7 of rows 25..33, or 25..35 without cash receipts) to the workstation INI.
 void FreeUse_Save(Spread& sw, bool cashReceipt);

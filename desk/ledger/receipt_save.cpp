@@ -202,8 +202,15 @@ bool frmList::Receipt_Store(QDate* date, int32_t* count) {
   bool changed = false;
   if (!Ledger_ReceiptStore(*Spyswe, receiptStored_, date, count, &receiptSeen_, &receiptVisits_, &changed)) {
     // told: the view shows what is stored now
-    if (changed && receiptStored_) YoungSuSp_DataIn(*date, *count);
-    else if (changed) SSCommand9_Click();
+    if (changed && receiptStored_) {
+      // an outpatient receipt under the number is shown; another kind's, or none, leaves the view
+      Spread stored;
+      QString name;
+      DbError e;
+      if (YoungSuSp_Load(stored, *date, *count, QString(), QString(), &name, &e)) YoungSuSp_DataIn(*date, *count);
+    } else if (changed) {
+      SSCommand9_Click();
+    }
     return false;
   }
   // written again from now on under the number it was stored under, while it holds what was written
