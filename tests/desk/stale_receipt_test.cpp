@@ -12,7 +12,9 @@
 
 #include "core/receipt_serial.h"
 #include "core/receipt_writer.h"
+#include "core/records/person_records.h"
 #include "core/text_width.h"
+#include "desk/cashreceipt/payment_records.h"
 #include "desk/ledger/frm_list.h"
 #include "desk/ledger/full_receipt.h"
 #include "desk/ledger/visit_ledger.h"
@@ -239,6 +241,35 @@ TEST_F(StaleReceiptTest, AnOpenedSavedReceiptIsNotWrittenOverAnotherDesksReceipt
     if (QString::fromUtf8(c.shown) == "정현우") EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh").toString(), "200");
     else EXPECT_EQ(Rcpt("SELECT bval FROM Incmnb WHERE bno = 314").toInt(), 6600);
   }
+}
+
+// A cash receipt approved or cancelled for the receipt a window showed marks or unmarks that receipt
+// only: when another patient's receipt holds the number now, its own approval mark is left as it is.
+TEST_F(StaleReceiptTest, AnApprovalOrCancellationNeverMarksAnotherPatientsReceipt) {
+  PaymentFile();
+  ASSERT_EQ(OtherDesk_Store("200", "정현우", 22300, 6600), 1);  // holds number 1, its own approval marked
+  Rcpt_Exec("UPDATE Incmnh SET hgb = '10', paykey = '200' WHERE HCount = 1");
+  const ReceiptMark mark{rcpt_, "2026-12-17", 1, "100"};  // 정건우's receipt 1, as his window showed it
+  Clear_Payment();
+  Rec_Payment.code = "100";
+  Rec_Payment.YMD = "20261217";
+  Rec_Payment.HNo = "20261217-001";
+  Rec_Payment.SentenceKind = "0200";
+  Rec_Payment.TradeKind = "900";
+  Rec_Payment.TradeNO = "x";
+  Rec_Payment.TrackData = "8001011234567=0000";
+  Rec_Payment.TradePrice = 6100;
+  Rec_Payment.Approvalno = "12345678";
+  Rec_Payment.ApprovalDate = "261217";
+  const PaymentWrite w = Payment_Write(QLatin1Char('~'), false, nullptr, &mark);
+  ASSERT_TRUE(w == PaymentWrite::Stored || w == PaymentWrite::Second);
+  EXPECT_EQ(Trim(Rcpt("SELECT paykey FROM Incmnh WHERE HCount = 1").toString()), "200");
+  bool deleted = false;
+  DbError e;
+  ASSERT_TRUE(Payment_DeleteApproval("100", &deleted, &e, &mark)) << e.text.toStdString();
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(Trim(Rcpt("SELECT hgb FROM Incmnh WHERE HCount = 1").toString()), "10");
+  EXPECT_EQ(Trim(Rcpt("SELECT paykey FROM Incmnh WHERE HCount = 1").toString()), "200");
 }
 
 }  // namespace
