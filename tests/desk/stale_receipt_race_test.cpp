@@ -25,6 +25,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "platform/win/path_local.h"
 #include "tests/support/temp_root.h"
 #include "tests/support/write_race.h"
 
@@ -163,6 +164,38 @@ TEST_F(StaleReceiptRace, NoReceiptIsStoredWithAmountsTheVisitNoLongerHeld) {
   EXPECT_TRUE(after.Clean()) << after.Text().toStdString();
   EXPECT_EQ(after.untold, 0);
   EXPECT_GT(after.acknowledged, each);  // the settling desk's and some receipts
+}
+
+// The clerk's desk killed again and again while it stores (in the receipt's write half the time), the
+// settling desk beside it: every receipt is whole or absent, none holds amounts the visit no longer
+// held when it was committed, and a kill holding the visit list's lock keeps no desk waiting.
+TEST_F(StaleReceiptRace, AKilledClerkLeavesNoHalfOrStaleReceipt) {
+  Write_Path p = Path(true);
+  p.half = [] {
+    auto db = Database::Open(kRaceRcpt + ".mdb", Database::ReadOnly);
+    // every receipt has the same items: a header with fewer than the most, or none, is half
+    const QString items =
+        "(SELECT count(*) FROM Incmnb b WHERE b.bDate = h.HDate AND b.bcount = h.HCount)";
+    return db->Scalar("SELECT count(*) FROM Incmnh h WHERE " + items + " < (SELECT max(n) FROM (SELECT " + items +
+                      " AS n FROM Incmnh h)) OR " + items + " = 0")
+               .toInt() +
+           db->Scalar("SELECT count(DISTINCT bcount) FROM Incmnb b WHERE NOT EXISTS (SELECT 1 FROM Incmnh h WHERE "
+                      "h.HDate = b.bDate AND h.HCount = b.bcount)")
+               .toInt();
+  };
+  Kill_Plan plan;
+  plan.kills = 16;
+  plan.each = 3;
+  plan.steady = 40;
+  plan.journal = Path_Local(kRaceRcpt + ".mdb") + "-journal";
+  plan.seed = 177;
+  const QString dir = root_->Local("C:\\QEL");
+  bool failed = false;
+  const Race_Tally t = Kill_Loop(p, plan, dir, &failed);
+  std::printf("ledger receipt beside a settling desk under kills: %s\n", t.Text().toUtf8().constData());
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, plan.kills / 2);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
 }
 
 }  // namespace
