@@ -73,7 +73,7 @@ frmPayment::frmPayment(const PaymentHost& host, QWidget* parent) : QDialog(paren
     m->path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
     m->hdate = Trim(HDate);
     m->hcount = HCount;
-    m->chartNo = Job.Batch && !host_.drg ? QString() : Trim(Job.ChartNo);
+    m->chartNo = Job.RC_Gubun.startsWith(QLatin1String("new")) ? QString() : Trim(Job.ChartNo);
     return true;
   };
   // the receipt Incmn_Write(false) unmarks after a cancellation, unmarked already in the deletion's write
@@ -82,7 +82,7 @@ frmPayment::frmPayment(const PaymentHost& host, QWidget* parent) : QDialog(paren
     m->path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
     m->hdate = Trim(HDate);
     m->hcount = HCount;
-    m->chartNo = Job.Batch && !host_.drg ? QString() : Trim(Job.ChartNo);
+    m->chartNo = Job.RC_Gubun.startsWith(QLatin1String("new")) ? QString() : Trim(Job.ChartNo);
     return true;
   };
   Job.ShowEntry = [this](int box) {
@@ -336,8 +336,8 @@ bool frmPayment::Incmn_Write(bool mark) {
   bool found = false;
   if (ok) {
     db->SetBusyTimeout(5000);
-    const QString owner = (Job.Batch && !host_.drg) || Job.RC_Gubun.startsWith(QLatin1String("new")) ? QString()
-                                                                                                   : Trim(Job.ChartNo);
+    // a hand-entered approval's ChartNo is the identification number typed, no patient
+    const QString owner = Job.RC_Gubun.startsWith(QLatin1String("new")) ? QString() : Trim(Job.ChartNo);
     // the receipt under the number must be the approval's patient's: another desk may have given the
     // number to another patient's receipt since this one was read; checked inside the write
     ok = db->Begin(&e);
