@@ -183,13 +183,19 @@ QString Incm_OtherKindText(const QDate& date, int32_t serial, const QString& sto
          QStringLiteral("이 저장되어 있습니다.\n\n이 영수증은 저장하지 않았습니다.");
 }
 
-bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) {
+bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind) { return Incm_Write(g, date, serial, kind, {}); }
+
+bool Incm_Write(Spread& g, const QDate& date, int32_t serial, int16_t kind, const Incm_Check& check) {
   auto db = Incm_Open(false);
   if (!db) return false;
   DbError e;
   // header and items in one transaction: a receipt is stored whole or not at all
   if (!db->Begin(&e)) {
     Msg_Box(e.text);
+    return false;
+  }
+  if (check && !check(*db)) {
+    db->Rollback();
     return false;
   }
   bool otherKind = false;

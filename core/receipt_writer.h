@@ -46,6 +46,11 @@ QString Incm_OtherKindText(const QDate& date, int32_t serial, const QString& sto
 // The header and all its items are written in one transaction: a failure rolls back the whole
 // receipt, shows its error text and gives false; a database that cannot be opened likewise.
 bool Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind);
+// The same write, made only while check (run first, inside the write's transaction) returns true: a
+// window writing again a receipt it read sees there that the receipt still holds what it showed.
+// check false rolls back and returns false with nothing written or shown (the caller tells).
+using Incm_Check = std::function<bool(Database& db)>;
+bool Incm_Write(Spread& grid, const QDate& date, int32_t serial, int16_t kind, const Incm_Check& check);
 
 // Stores a new receipt of kind under the serial it shows (`shown`) or, when a receipt of the date
 // (of any kind) has that serial already, the day's highest + 1: the number is taken and the header

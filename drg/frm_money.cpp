@@ -1091,14 +1091,15 @@ void FrmMoney::SaveMoney() {
 void FrmMoney::DeleteCommand() {
   const int row = Spyslist->ActiveRow();
   if (row < 1 || row > Spyslist->MaxRows()) return;
-  QDate date;
-  int32_t serial = 0;
-  if (!ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &serial)) return;
+  ReceiptSeen seen;
+  const QString kind = Trim(Spyslist->GetText(row, 4)) == QLatin1String("1") ? QStringLiteral("3^") : QString();
+  if (!ReceiptSeen_FromList(*Spyslist, row, 5, kind, &seen)) return;
   if (Msg_Box(QStringLiteral("삭제할까요?\n\n환자성명 : ") + Spyslist->GetText(row, 3) + QStringLiteral("\n발행일자 : ") +
-                  date.toString(QStringLiteral("yyyy-MM-dd")),
+                  seen.date.toString(QStringLiteral("yyyy-MM-dd")),
               vbQuestion + vbOKCancel + vbDefaultButton2, kMoneyOk) == vbOK) {
-    QString err;
-    if (!Receipt_Delete(date, serial, &err)) Msg_Box(err, vbExclamation, kMoneyOk);
+    // only while the receipt holds the patient the clerk was asked about
+    QString told;
+    if (Receipt_Delete(seen, &told) != ReceiptAct::Done) Msg_Box(told, vbExclamation, kMoneyOk);
   }
   Listys();
 }

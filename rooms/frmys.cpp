@@ -281,9 +281,10 @@ void Frmys::Cmdys_Click(int index) {
   } else if (index == 2) {
     const int row = Spyslist->ActiveRow();
     if (row < 1 || row > Spyslist->MaxRows() || Trim(Spyslist->GetText(row, 1)).isEmpty()) return;
-    QDate date;
-    int32_t serial = 0;
-    if (!ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &serial)) return;
+    ReceiptSeen seen;
+    const QString kind = Trim(Spyslist->GetText(row, 4)) == QLatin1String("1") ? QStringLiteral("2^") : QString();
+    if (!ReceiptSeen_FromList(*Spyslist, row, 5, kind, &seen)) return;
+    const QDate date = seen.date;
     if (!Trim(Spyslist->GetText(row, 5)).isEmpty() &&
         Msg_Box(QStringLiteral("현금영수증 승인내역이 있습니다.\n\n그래도 삭제하시겠습니까?"), vbInformation + vbYesNo,
                 kYsOk) != vbYes)
@@ -291,8 +292,9 @@ void Frmys::Cmdys_Click(int index) {
     if (Msg_Box(QStringLiteral("삭제할까요?\n\n환자성명 : ") + Spyslist->GetText(row, 3) + QStringLiteral("\n발행일자 : ") +
                     date.toString(QStringLiteral("yyyy-MM-dd")),
                 vbQuestion + vbOKCancel + vbDefaultButton2, kYsOk) == vbOK) {
-      QString err;
-      if (!Receipt_Delete(date, serial, &err)) Msg_Box(err, vbOKOnly);
+      // only while the receipt holds the patient and approval state the clerk was asked about
+      QString told;
+      if (Receipt_Delete(seen, &told) != ReceiptAct::Done) Msg_Box(told, vbExclamation, kYsOk);
     }
     Listys();
   } else if (index == 4) {
@@ -395,7 +397,7 @@ bool Frmys::Receipt_Save(QDate* date, int32_t* serial) {
   const bool wasStored = stored_;
   if (!Receipt_Number(date, serial)) return false;  // refused or failed: told
   // a new receipt is written whole with its number; a stored one is written again as it stands
-  return !wasStored || Incm_Write(*Spyswe, *date, *serial, 2);
+  return !wasStored || Receipt_WriteAgainOwn(*Spyswe, *date, *serial, 2, kYsOk);
 }
 
 void Frmys::Print_Step() {
@@ -449,7 +451,7 @@ void Frmys::Save_Click() {
       if (p.Job.rrlt) {
         // the approved amount stands in (18, 8) now: the cash without a receipt is what is left
         Payys_Calc(g);
-        if (!Incm_Write(g, date, serial, 2)) return;  // told; nothing listed or printed as saved
+        if (!Receipt_WriteAgainOwn(g, date, serial, 2, kYsOk)) return;  // told; nothing listed or printed as saved
         p.Incmn_Write(true);
         Listys();
         if (answer == vbYes) Print_Step();
@@ -458,8 +460,9 @@ void Frmys::Save_Click() {
       if (made) {
         // nothing is saved: the number taken for the approval is given back (a receipt stored before,
         // this bill's own, stays)
-        QString err;
-        Receipt_Delete(date, serial, &err);
+        QString told;
+        if (Receipt_Delete(ReceiptSeen_FromGrid(g, date, serial, QStringLiteral("2^")), &told) != ReceiptAct::Done)
+          Msg_Box(told, vbExclamation, kYsOk);
         stored_ = false;
       }
       if (Msg_Box(QStringLiteral("현금영수증이 승인되지 않았습니다.\n\n영수증을 출력할까요?"), vbQuestion + vbYesNo, kYsOk) ==
@@ -507,15 +510,16 @@ void Frmys::Mnu11_Click(int index) {
     Show_Modal(&p);
     if (p.Job.rrlt) {
       Payys_Calc(g);
-      if (!Incm_Write(g, date, serial, 2)) return;  // told; nothing listed or printed as saved
+      if (!Receipt_WriteAgainOwn(g, date, serial, 2, kYsOk)) return;  // told; nothing listed or printed as saved
       p.Incmn_Write(true);
       Listys();
       if (index == 1) Print_Step();
       return;
     }
     if (made) {
-      QString err;
-      Receipt_Delete(date, serial, &err);
+      QString told;
+      if (Receipt_Delete(ReceiptSeen_FromGrid(g, date, serial, QStringLiteral("2^")), &told) != ReceiptAct::Done)
+        Msg_Box(told, vbExclamation, kYsOk);
       stored_ = false;
     }
     if (index == 0)
@@ -544,7 +548,7 @@ void Frmys::Mnu11_Click(int index) {
     Payys_Calc(g);
     if (Msg_Box(QStringLiteral("현금영수증 취소된 영수증내역을 저장할까요?"), vbInformation + vbYesNo, kYsOk) == vbYes &&
         Receipt_Number(&date, &serial))
-      Incm_Write(g, date, serial, 2);
+      Receipt_WriteAgainOwn(g, date, serial, 2, kYsOk);
     Listys();
     Msg_Box(QStringLiteral("[") + name + QStringLiteral("]환자의 승인취소가 정상적으로 처리되었습니다."), vbInformation, kYsOk);
   } else {

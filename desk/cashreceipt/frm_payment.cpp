@@ -73,6 +73,7 @@ frmPayment::frmPayment(const PaymentHost& host, QWidget* parent) : QDialog(paren
     m->path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
     m->hdate = Trim(HDate);
     m->hcount = HCount;
+    m->chartNo = Job.RC_Gubun.startsWith(QLatin1String("new")) ? QString() : Trim(Job.ChartNo);
     return true;
   };
   // the receipt Incmn_Write(false) unmarks after a cancellation, unmarked already in the deletion's write
@@ -81,6 +82,7 @@ frmPayment::frmPayment(const PaymentHost& host, QWidget* parent) : QDialog(paren
     m->path = Setting_ReceiptScreenDb() + QStringLiteral(".mdb");
     m->hdate = Trim(HDate);
     m->hcount = HCount;
+    m->chartNo = Job.RC_Gubun.startsWith(QLatin1String("new")) ? QString() : Trim(Job.ChartNo);
     return true;
   };
   Job.ShowEntry = [this](int box) {
@@ -334,16 +336,33 @@ bool frmPayment::Incmn_Write(bool mark) {
   bool found = false;
   if (ok) {
     db->SetBusyTimeout(5000);
-    const QVariantList key{Trim(HDate), HCount};
-    found = db->Scalar(QStringLiteral("SELECT count(*) FROM Incmnh WHERE HDate = ? AND HCount = ?"), key, &e).toInt() > 0;
-    ok = !e.Failed();
-    if (ok && found) {
-      ok = db->Begin(&e) &&
-           db->Exec(QStringLiteral("UPDATE Incmnh SET hgb = ?, paykey = ? WHERE HDate = ? AND HCount = ?"),
+    // a hand-entered approval's ChartNo is the identification number typed, no patient
+    const QString owner = Job.RC_Gubun.startsWith(QLatin1String("new")) ? QString() : Trim(Job.ChartNo);
+    // the receipt under the number must be the approval's patient's: another desk may have given the
+    // number to another patient's receipt since this one was read; checked inside the write
+    ok = db->Begin(&e);
+    QString heldBy;
+    if (ok) {
+      Query q(*db, QStringLiteral("SELECT hpno, hpnm FROM Incmnh WHERE HDate = ? AND HCount = ?"));
+      q.BindAll({Trim(HDate), HCount});
+      found = q.Next();
+      ok = !q.Error().Failed();
+      if (found && !owner.isEmpty() && Trim(q.Value(0).toString()) != owner)
+        heldBy = Trim(q.Value(1).toString()) + QStringLiteral("(") + Trim(q.Value(0).toString()) + QStringLiteral(")");
+    }
+    if (ok && found && heldBy.isEmpty())
+      ok = db->Exec(QStringLiteral("UPDATE Incmnh SET hgb = ?, paykey = ? WHERE HDate = ? AND HCount = ?"),
                     {mark ? QStringLiteral("10") : QString(), mark ? Trim(Rec_Payment.code) : QString(), Trim(HDate), HCount},
-                    &e) &&
-           db->Commit(&e);
-      if (!ok && db->InTransaction()) db->Rollback();
+                    &e);
+    ok = ok && db->Commit(&e);
+    if (!ok && db->InTransaction()) db->Rollback();
+    if (ok && !heldBy.isEmpty()) {
+      Msg_Box((mark ? QStringLiteral("현금영수증은 승인되었으나 영수증에 승인표시를 하지 않았습니다.")
+                    : QStringLiteral("현금영수증은 취소되었으나 영수증의 승인표시는 그대로 두었습니다.")) +
+                  QStringLiteral("\r\n\r\n영수증 : ") + Trim(HDate) + QStringLiteral(" - ") + QString::number(HCount) +
+                  QStringLiteral("\r\n이 번호에는 다른 환자 ") + heldBy + QStringLiteral("의 영수증이 저장되어 있습니다."),
+              vbOKOnly | vbExclamation, QStringLiteral("확인"));
+      return false;
     }
   }
   if (!ok) {

@@ -215,8 +215,11 @@ PaymentWrite Payment_Write(QChar sep, bool sameReceipt, DbError* err, const Rece
                             [&](Database& db, const QStringList& schemas, DbError* err2) {
                               return store(db, err2) &&
                                      db.Exec(QStringLiteral("UPDATE ") + schemas.value(1) +
-                                                 QStringLiteral(".Incmnh SET hgb = '10', paykey = ? WHERE HDate = ? AND HCount = ?"),
-                                             {Trim(r.code), Trim(mark->hdate), mark->hcount}, err2);
+                                                 QStringLiteral(".Incmnh SET hgb = '10', paykey = ? WHERE HDate = ? AND HCount = ?"
+                                                                " AND (coalesce(?, '') = '' OR trim(hpno) = ?)"),
+                                             {Trim(r.code), Trim(mark->hdate), mark->hcount, Trim(mark->chartNo),
+                                              Trim(mark->chartNo)},
+                                             err2);
                             },
                             &je);
     e.Clear();
@@ -269,8 +272,11 @@ bool Payment_DeleteApproval(const QString& chartNo, bool* deleted, DbError* err,
                                         return erase(db, schemas.value(0), err2) &&
                                                db.Exec(QStringLiteral("UPDATE ") + schemas.value(1) +
                                                            QStringLiteral(".Incmnh SET hgb = '', paykey = '' "
-                                                                          "WHERE HDate = ? AND HCount = ?"),
-                                                       {Trim(unmark->hdate), unmark->hcount}, err2);
+                                                                          "WHERE HDate = ? AND HCount = ? "
+                                                                          "AND (coalesce(?, '') = '' OR trim(hpno) = ?)"),
+                                                       {Trim(unmark->hdate), unmark->hcount, Trim(unmark->chartNo),
+                                                        Trim(unmark->chartNo)},
+                                                       err2);
                                       },
                                       &je);
     if (joint) {

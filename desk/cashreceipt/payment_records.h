@@ -62,6 +62,7 @@ struct ReceiptMark {
   QString path;   // the receipts file (a system path with ".mdb")
   QString hdate;  // yyyymmdd
   int hcount = 0;
+  QString chartNo;  // the approval's patient: a receipt of another patient under the number is left alone
 };
 PaymentWrite Payment_Write(QChar sep = QLatin1Char('~'), bool sameReceipt = false, DbError* err = nullptr,
                            const ReceiptMark* mark = nullptr);

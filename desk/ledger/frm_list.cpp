@@ -998,10 +998,16 @@ void frmList::YoungSu_Fill(int16_t mode) {
   const YoungSuFill fill = YoungSu_FillViews(*ListSpread[1], *YoungSuSpread[0], *YoungSuSpread[3], *spTmp, outMode,
                                              Check3->isChecked(), List_Id, YoungSuSpread[2]);
   YoungSu_FillFull(*Spyswe, *ListSpread[1], *YoungSuSpread[3], fill, outMode, PriceText[0]->text());
+  // the visits the receipt is made of, as shown: the receipt is stored only while they hold this
+  receiptVisits_ = fill.last.isEmpty() ? std::vector<LedgerVisitSeen>{}
+                                       : LedgerVisit_Seen(*ListSpread[1], fill.chartNo, outMode == 1 ? fill.first : fill.last,
+                                                          fill.last, Check3->isChecked());
 }
 
 void frmList::YoungSu_Reset4() {
   receiptStored_ = false;  // a receipt filled from the ledger is a new one
+  receiptSeen_ = ReceiptSeen{};
+  receiptVisits_.clear();
   receiptUnread_.clear();
   Spread& ledger = *ListSpread[1];
   qel::YoungSu_Reset4(*Spyswe, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
@@ -1015,6 +1021,8 @@ void frmList::YoungSuSp_DataIn(const QDate& date, int32_t serial) {
   const bool found = YoungSuSp_Load(*Spyswe, date, serial, Trim(ledger.GetText(kLedgerFirstRow, LedCol::ChartNo)),
                                     Trim(ledger.GetText(kLedgerFirstRow, LedCol::Name)), &name, &e);
   receiptStored_ = found && !e.Failed();
+  receiptSeen_ = receiptStored_ ? ReceiptSeen_FromGrid(*Spyswe, date, serial, QStringLiteral("1^")) : ReceiptSeen{};
+  receiptVisits_.clear();
   receiptUnread_.clear();
   if (receiptStored_) {
     Mnu11_Captions(name);
@@ -1063,19 +1071,19 @@ void frmList::Cmdys_Click(int index) {
   if (index == 1) {
     const int row = Spyslist->ActiveRow();
     const bool have = row >= 1 && row <= Spyslist->MaxRows();
-    QDate date;
-    int32_t count = 0;
-    const bool parsed = have && ReceiptNo_Parse(Spyslist->GetText(row, 1), &date, &count);
+    ReceiptSeen seen;
+    const bool parsed = have && ReceiptSeen_FromList(*Spyslist, row, 4, QStringLiteral("1^"), &seen);
     bool go = true;
     if (have && !Trim(Spyslist->GetText(row, 4)).isEmpty())
       go = Msg_Box(QStringLiteral("현금영수증 승인내역이 있습니다.\n\n그래도 삭제하시겠습니까?"), vbInformation + vbYesNo,
                    QStringLiteral("확인")) == vbYes;
     if (go && parsed &&
         Msg_Box(QStringLiteral("삭제할까요?\n\n환자성명 : ") + Spyslist->GetText(row, 3) + QStringLiteral("\n발행일자 : ") +
-                    date.toString(QStringLiteral("yyyy-MM-dd")),
+                    seen.date.toString(QStringLiteral("yyyy-MM-dd")),
                 vbQuestion + vbOKCancel + vbDefaultButton2, QStringLiteral("확인")) == vbOK) {
-      QString err;
-      if (!Receipt_Delete(date, count, &err)) Msg_Box(err, vbOKOnly);
+      // deleted only while the receipt holds the patient and the approval state the clerk was asked about
+      QString told;
+      if (Receipt_Delete(seen, &told) != ReceiptAct::Done) Msg_Box(told, vbExclamation, QStringLiteral("영수증 삭제"));
       YoungSu_List();
     }
   } else if (index == 2) {

@@ -9,6 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "desk/ledger/full_receipt.h"
+#include "desk/ledger/visit_ledger.h"
 
 class QCheckBox;
 class QComboBox;
@@ -216,6 +220,12 @@ class frmList : public QDialog {
   enum class ApprovalRoad : uint8_t { Save, Menu, MenuPrint };
   void Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QString& ymd);
   bool receiptStored_ = false;
+  // What the full receipt showed when it was read from the store or last written (its patient and
+  // amounts): written again only while the stored receipt still holds it. No date: not checked (a
+  // receipt handed over for issuing again).
+  ReceiptSeen receiptSeen_;
+  // The visit rows a receipt filled from the ledger was made of: stored only while they hold them.
+  std::vector<LedgerVisitSeen> receiptVisits_;
   // The stored receipt chosen could not be read: the view shows a blank one, which is saved only as a
   // new receipt after a Yes (its number: the one that could not be read).
   QString receiptUnread_;

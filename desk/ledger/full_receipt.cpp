@@ -1,8 +1,12 @@
 #include "desk/ledger/full_receipt.h"
 
+#include <cmath>
+
 #include "core/clinic_address.h"
 #include "core/ini_files.h"
 #include "core/receipt_serial.h"
+#include "core/receipt_writer.h"
+#include "core/record_store.h"
 #include "core/settings.h"
 #include "core/text_width.h"
 #include "core/vb_convert.h"
@@ -11,6 +15,7 @@
 #include "desk/ledger/visit_ledger.h"
 #include "desk/print/receipt_amounts.h"
 #include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
 #include "platform/ui/grid_heads.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
@@ -261,25 +266,148 @@ bool YoungSu_ListFill(Spread& list, bool personal, const QString& chartNo, const
   return true;
 }
 
-bool Receipt_Delete(const QDate& date, int32_t count, QString* err) {
+namespace {
+
+QString Seen_Number(const ReceiptSeen& s) {
+  return s.date.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') + QStringLiteral("%1").arg(s.count, 3, 10, QLatin1Char('0'));
+}
+
+QString Kind_Name(const QString& kind) {
+  if (kind == QLatin1String("1^")) return QStringLiteral("외래 영수증");
+  if (kind == QLatin1String("2^")) return QStringLiteral("입원 영수증");
+  if (kind == QLatin1String("3^")) return QStringLiteral("DRG 영수증");
+  return QStringLiteral("구서식 영수증");
+}
+
+QString Who(const QString& name, const QString& chartNo) { return name + QStringLiteral("(") + chartNo + QStringLiteral(")"); }
+
+}  // namespace
+
+bool ReceiptSeen_FromList(Spread& list, int row, int markCol, const QString& kind, ReceiptSeen* seen) {
+  if (row < 1 || row > list.MaxRows()) return false;
+  ReceiptSeen s;
+  if (!ReceiptNo_Parse(list.GetText(row, 1), &s.date, &s.count)) return false;
+  s.kind = kind;
+  s.chartNo = Trim(list.GetText(row, 2));
+  s.name = Trim(list.GetText(row, 3));
+  s.cashMark = Trim(list.GetText(row, markCol)).isEmpty() ? 0 : 1;
+  *seen = s;
+  return true;
+}
+
+ReceiptSeen ReceiptSeen_FromGrid(Spread& g, const QDate& date, int32_t count, const QString& kind) {
+  ReceiptSeen s;
+  s.date = date;
+  s.count = count;
+  s.kind = kind;
+  s.chartNo = Trim(g.GetText(7, 2));
+  s.name = Trim(g.GetText(7, 4));
+  s.total = Grid_Won(g, 11, 8);
+  s.received = Grid_Won(g, 20, 8);
+  return s;
+}
+
+bool ReceiptSeen_Differences(Database& db, const ReceiptSeen& seen, QString* diff, DbError* err) {
+  diff->clear();
+  const QVariantList key = {seen.date.toString(QStringLiteral("yyyy-MM-dd")), seen.count};
+  Query h(db, QStringLiteral("SELECT HNo, hpno, hpnm, hgb FROM Incmnh WHERE HDate = ? AND HCount = ?"));
+  h.BindAll(key);
+  if (!h.Next()) {
+    if (h.Error().Failed()) {
+      *err = h.Error();
+      return false;
+    }
+    *diff = QStringLiteral("저장된 영수증이 없습니다 (다른 곳에서 삭제되었습니다).");
+    return true;
+  }
+  const QString hno = Trim(h.Value(0).toString());
+  const QString kind = hno.mid(1, 1) == QLatin1String("^") ? hno.left(2) : QString();
+  const QString chartNo = Trim(h.Value(1).toString()), name = Trim(h.Value(2).toString());
+  const bool marked = Trim(h.Value(3).toString()) == QLatin1String("10");
+  QStringList lines;
+  if (!seen.kindAny && kind != seen.kind)
+    lines << QStringLiteral("영수증 종류: ") + Kind_Name(seen.kind) + QStringLiteral(" → ") + Kind_Name(kind);
+  if (chartNo != seen.chartNo || name != seen.name)
+    lines << QStringLiteral("환자: ") + Who(seen.name, seen.chartNo) + QStringLiteral(" → ") + Who(name, chartNo);
+  // an approval made since the list was read: the clerk was not asked about it
+  if (seen.cashMark == 0 && marked) lines << QStringLiteral("현금영수증 승인내역: 없음 → 있음");
+  if (seen.total >= 0 || seen.received >= 0) {
+    Query b(db, QStringLiteral("SELECT bno, bval FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno IN (311, 314)"));
+    b.BindAll(key);
+    int64_t total = 0, received = 0;
+    while (b.Next()) (b.Value(0).toInt() == 311 ? total : received) = std::llround(b.Value(1).toDouble());
+    if (b.Error().Failed()) {
+      *err = b.Error();
+      return false;
+    }
+    if (seen.total >= 0 && total != seen.total)
+      lines << QStringLiteral("진료비총액: ") + Won_Grouped(seen.total) + QStringLiteral(" → ") + Won_Grouped(total);
+    if (seen.received >= 0 && received != seen.received)
+      lines << QStringLiteral("수납금액: ") + Won_Grouped(seen.received) + QStringLiteral(" → ") + Won_Grouped(received);
+  }
+  *diff = lines.join(QLatin1Char('\n'));
+  return true;
+}
+
+QString ReceiptSeen_Told(const ReceiptSeen& seen, const QString& diff, const QString& notDone) {
+  return QStringLiteral("영수증 ") + Seen_Number(seen) + QStringLiteral("이(가) 보이는 내용과 다릅니다.\n\n") + diff +
+         QStringLiteral("\n\n") + notDone;
+}
+
+ReceiptAct Receipt_Delete(const ReceiptSeen& seen, QString* told) {
   QString dummy;
-  if (!err) err = &dummy;
+  if (!told) told = &dummy;
+  told->clear();
+  QString diff;
   DbError e;
-  auto db = Database::Open(Receipt_DbPath(), Database::ReadWrite, &e);
-  if (!db) {
-    *err = QStringLiteral("영수증을 삭제하지 못했습니다.\n") + e.text;
-    return false;
-  }
-  db->SetBusyTimeout(5000);
-  const QVariantList key = {date.toString(QStringLiteral("yyyy-MM-dd")), count};
-  // header and items go together or not at all
-  const bool ok = db->Begin(&e) && db->Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ?"), key, &e) &&
-                  db->Exec(QStringLiteral("DELETE FROM Incmnh WHERE HDate = ? AND HCount = ?"), key, &e) && db->Commit(&e);
+  // read and deleted in one transaction: what is deleted is what the clerk was asked about
+  const bool ok = Data_Transact(
+      Receipt_DbPath(),
+      [&](Database& db, DbError* err) {
+        if (!ReceiptSeen_Differences(db, seen, &diff, err)) return false;
+        if (!diff.isEmpty()) return true;  // nothing deleted
+        const QVariantList key = {seen.date.toString(QStringLiteral("yyyy-MM-dd")), seen.count};
+        return db.Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ?"), key, err) &&
+               db.Exec(QStringLiteral("DELETE FROM Incmnh WHERE HDate = ? AND HCount = ?"), key, err);
+      },
+      &e);
   if (!ok) {
-    if (db->InTransaction()) db->Rollback();
-    *err = QStringLiteral("영수증을 삭제하지 못했습니다.\n") + e.text;
+    *told = QStringLiteral("영수증 ") + Seen_Number(seen) + QStringLiteral("을(를) 삭제하지 못했습니다.\n") + e.text;
+    return ReceiptAct::Failed;
   }
-  return ok;
+  if (!diff.isEmpty()) {
+    *told = ReceiptSeen_Told(seen, diff, QStringLiteral("이 영수증은 삭제하지 않았습니다. 목록을 다시 읽습니다."));
+    return ReceiptAct::Changed;
+  }
+  return ReceiptAct::Done;
+}
+
+ReceiptAct Receipt_WriteAgain(Spread& g, const ReceiptSeen& seen, int16_t kind, QString* told) {
+  QString dummy;
+  if (!told) told = &dummy;
+  told->clear();
+  QString diff;
+  DbError e;
+  const bool written = Incm_Write(g, seen.date, seen.count, kind, [&](Database& db) {
+    return ReceiptSeen_Differences(db, seen, &diff, &e) && diff.isEmpty();
+  });
+  if (written) return ReceiptAct::Done;
+  if (!diff.isEmpty()) {
+    *told = ReceiptSeen_Told(seen, diff, QStringLiteral("이 영수증은 저장하지 않았습니다. 저장된 영수증을 다시 읽습니다."));
+    return ReceiptAct::Changed;
+  }
+  if (e.Failed())
+    *told = QStringLiteral("영수증 ") + Seen_Number(seen) + QStringLiteral("을(를) 저장하지 못했습니다.\n") + e.text;
+  return ReceiptAct::Failed;
+}
+
+bool Receipt_WriteAgainOwn(Spread& g, const QDate& date, int32_t count, int16_t kind, const QString& title) {
+  ReceiptSeen seen = ReceiptSeen_FromGrid(g, date, count, QString::number(kind) + QLatin1Char('^'));
+  seen.total = seen.received = -1;  // the grid's amounts are the ones being stored
+  QString told;
+  const ReceiptAct act = Receipt_WriteAgain(g, seen, kind, &told);
+  if (!told.isEmpty()) Msg_Box(told, vbExclamation, title);
+  return act == ReceiptAct::Done;
 }
 
 void FreeUse_Save(Spread& sw, bool cashReceipt) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/joint_write.h"
 #include "core/josa.h"
 #include "core/receipt_writer.h"
 #include "core/settings.h"
@@ -71,19 +72,65 @@ bool Receipt_Key(const QString& receiptNo, QDate* date, int32_t* count) {
   return true;
 }
 
-bool Ledger_ReceiptStore(Spread& g, bool stored, QDate* date, int32_t* count) {
+bool Ledger_ReceiptStore(Spread& g, bool stored, QDate* date, int32_t* count, const ReceiptSeen* seen,
+                         const std::vector<LedgerVisitSeen>* visits, bool* changed) {
+  bool dummy = false;
+  if (!changed) changed = &dummy;
+  *changed = false;
   const QString shownText = Trim(g.GetText(9, 7));
   if (!Receipt_Key(shownText, date, count)) {
     Bad_ReceiptNo();
     return false;
   }
-  if (stored) return Incm_Write(g, *date, *count, 1);
+  if (stored) {
+    if (!seen || !seen->date.isValid()) return Incm_Write(g, *date, *count, 1);
+    // the number's receipt must still be the one the view was read from
+    ReceiptSeen s = *seen;
+    s.date = *date;
+    s.count = *count;
+    QString told;
+    const ReceiptAct act = Receipt_WriteAgain(g, s, 1, &told);
+    if (!told.isEmpty()) Msg_Box(told, vbExclamation, QStringLiteral("영수증 저장"));
+    *changed = act == ReceiptAct::Changed;
+    return act == ReceiptAct::Done;
+  }
   // a new receipt: its number is taken and the whole receipt stored in one write, so another desk
   // saving at the same moment can neither take the same number nor replace this receipt
   const QDate day = *date;
   const int32_t shown = *count;
-  const int32_t taken = Incm_WriteNew(
-      g, day, shown, 1, [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ledger_ReceiptNo(day, s), 37)); });
+  auto write = [&] {
+    return Incm_WriteNew(g, day, shown, 1,
+                         [&](int32_t s) { g.SetText(9, 7, Str_CenterPad(Ledger_ReceiptNo(day, s), 37)); });
+  };
+  int32_t taken = 0;
+  if (visits && !visits->empty()) {
+    // the visits stay locked from the check to the receipt's commit: a settlement made at another
+    // desk meanwhile waits, and one made before is seen here
+    QString diff, failedFile;
+    DbError e;
+    const bool ok = Joint_Transact(
+        LedgerVisit_Files(*visits),
+        [&](Database& db, const QStringList& schemas, DbError* err) {
+          if (!LedgerVisit_Differences(db, schemas, *visits, &diff, err)) return false;
+          if (diff.isEmpty()) taken = write();
+          return true;
+        },
+        &e, &failedFile);
+    if (!ok) {
+      Msg_Box(QStringLiteral("진료 내역을 확인하지 못해 영수증을 저장하지 않았습니다.\n") + failedFile + QStringLiteral(": ") + e.text,
+              vbExclamation, QStringLiteral("영수증 저장"));
+      return false;
+    }
+    if (!diff.isEmpty()) {
+      Msg_Box(QStringLiteral("영수증을 채운 뒤 다른 곳에서 진료비가 바뀌었습니다.\n\n") + diff +
+                  QStringLiteral("\n\n이 영수증은 저장하지 않았습니다. 바뀐 진료비로 영수증을 다시 채웁니다."),
+              vbExclamation, QStringLiteral("영수증 저장"));
+      *changed = true;
+      return false;
+    }
+  } else {
+    taken = write();
+  }
   if (taken == 0) {
     g.SetText(9, 7, Str_CenterPad(shownText, 37));  // told; the number shown stays
     return false;
@@ -152,9 +199,25 @@ bool frmList::Unread_SaveAllowed() {
 
 bool frmList::Receipt_Store(QDate* date, int32_t* count) {
   if (!Unread_SaveAllowed()) return false;
-  if (!Ledger_ReceiptStore(*Spyswe, receiptStored_, date, count)) return false;
-  // written again from now on under the number it was stored under
+  bool changed = false;
+  if (!Ledger_ReceiptStore(*Spyswe, receiptStored_, date, count, &receiptSeen_, &receiptVisits_, &changed)) {
+    // told: the view shows what is stored now
+    if (changed && receiptStored_) {
+      // an outpatient receipt under the number is shown; another kind's, or none, leaves the view
+      Spread stored;
+      QString name;
+      DbError e;
+      if (YoungSuSp_Load(stored, *date, *count, QString(), QString(), &name, &e)) YoungSuSp_DataIn(*date, *count);
+    } else if (changed) {
+      SSCommand9_Click();
+    }
+    return false;
+  }
+  // written again from now on under the number it was stored under, while it holds what was written
   receiptStored_ = true;
+  if (receiptSeen_.date.isValid() || !receiptVisits_.empty())
+    receiptSeen_ = ReceiptSeen_FromGrid(*Spyswe, *date, *count, QStringLiteral("1^"));
+  receiptVisits_.clear();
   return true;
 }
 
@@ -179,7 +242,8 @@ void frmList::Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QStri
   Show_Modal(&w);
   if (w.Job.rrlt) {
     if (road != ApprovalRoad::Save) Receipt_RecalcCash();
-    if (!Incm_Write(g, date, count, 1)) return;  // told; not printed as saved with its approval
+    // written again only while it is still the receipt this view stored or read
+    if (!Receipt_Store(&date, &count)) return;  // told; not printed as saved with its approval
     w.Incmn_Write(true);
     YoungSu_List();
     if (road == ApprovalRoad::MenuPrint ||
@@ -201,8 +265,11 @@ void frmList::Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QStri
   }
   if (!wasStored) {
     // nothing is issued: the number taken for the approval is given back
-    QString err;
-    if (!Receipt_Delete(date, count, &err)) Msg_Box(err, vbOKOnly);
+    // only the receipt stored here a moment ago: another desk may have deleted it and given the
+    // number to another patient's receipt meanwhile
+    QString told;
+    if (Receipt_Delete(ReceiptSeen_FromGrid(g, date, count, QStringLiteral("1^")), &told) != ReceiptAct::Done)
+      Msg_Box(told, vbExclamation, QStringLiteral("영수증 삭제"));
     receiptStored_ = false;
     YoungSu_List();
   }

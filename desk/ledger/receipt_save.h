@@ -4,6 +4,10 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+#include "desk/ledger/full_receipt.h"
+#include "desk/ledger/visit_ledger.h"
 
 class QFrame;
 
@@ -20,7 +24,12 @@ class Spread;
 // day's next free serial is taken inside the write that stores it (the number shown while no receipt
 // of the date holds it), (9, 7) shows the number stored and a moved number is told. False after its
 // message when nothing was stored; *date and *count give the key stored.
-bool Ledger_ReceiptStore(Spread& g, bool stored, QDate* date, int32_t* count);
+// seen (when it has a date): a stored receipt is written again only while it holds what seen names;
+// visits (when given): a new receipt is stored only while the visit rows it was filled from hold
+// what they showed, checked while the visit lists are locked for the write. Otherwise the clerk is
+// told what changed, nothing is stored and *changed is set (the caller reads the view again).
+bool Ledger_ReceiptStore(Spread& g, bool stored, QDate* date, int32_t* count, const ReceiptSeen* seen = nullptr,
+                         const std::vector<LedgerVisitSeen>* visits = nullptr, bool* changed = nullptr);
 
 // The cash-receipt help panel's texts.
 void PaymentHelp_Build(QFrame* panel);

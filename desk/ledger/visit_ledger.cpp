@@ -415,3 +415,67 @@ void Sp_HighlightRow(Spread& g, int row) {
 }
 
 }  // namespace qel
+
+namespace qel {
+
+std::vector<LedgerVisitSeen> LedgerVisit_Seen(Spread& grid, const QString& chartNo, const QString& from,
+                                              const QString& to, bool skipGeneral) {
+  std::vector<LedgerVisitSeen> out;
+  for (int r = kLedgerFirstRow; r <= grid.MaxRows(); ++r) {
+    const QString day = Trim(grid.GetText(r, LedCol::Date));
+    if (day.isEmpty()) break;
+    if (day < from || day > to || Trim(grid.GetText(r, LedCol::ChartNo)) != Trim(chartNo)) continue;
+    if (skipGeneral && int(Val(grid.GetText(r, LedCol::InsClass).left(2))) == 0) continue;
+    LedgerVisitSeen v;
+    v.ymd = QString(day).remove(QLatin1Char('-'));
+    v.chartNo = Trim(chartNo);
+    v.name = Trim(grid.GetText(r, LedCol::Name));
+    v.total = Grid_Won(grid, r, LedCol::Total);
+    v.share = Grid_Won(grid, r, LedCol::Share);
+    v.refund = Grid_Won(grid, r, LedCol::Refund);
+    out.push_back(v);
+  }
+  return out;
+}
+
+QStringList LedgerVisit_Files(const std::vector<LedgerVisitSeen>& rows) {
+  QStringList files;
+  for (const LedgerVisitSeen& v : rows) {
+    const QString path = Setting_WaitingDb() + v.ymd.left(4) + QStringLiteral(".mdb");
+    if (!files.contains(path)) files << path;
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+bool LedgerVisit_Differences(Database& db, const QStringList& schemas, const std::vector<LedgerVisitSeen>& rows,
+                             QString* diff, DbError* err) {
+  const QStringList files = LedgerVisit_Files(rows);
+  QStringList lines;
+  for (const LedgerVisitSeen& v : rows) {
+    const int at = int(files.indexOf(Setting_WaitingDb() + v.ymd.left(4) + QStringLiteral(".mdb")));
+    Query q(db, QStringLiteral("SELECT TotPrice, BPrice, HPrice FROM ") + schemas.value(at) +
+                    QStringLiteral(".list WHERE Key = ?"));
+    q.BindAll({v.ymd + v.chartNo});
+    const QString who = Dashed(v.ymd) + QLatin1Char(' ') + v.name + QStringLiteral(": ");
+    if (!q.Next()) {
+      if (q.Error().Failed()) {
+        *err = q.Error();
+        return false;
+      }
+      lines << who + QStringLiteral("진료 내역이 없습니다 (다른 곳에서 삭제되었습니다).");
+      continue;
+    }
+    const int64_t total = Tens(int64_t(Val(q.Value(0).toString()))), share = Tens(int64_t(Val(q.Value(1).toString()))),
+                  refund = int64_t(Val(q.Value(2).toString()));
+    QStringList changed;
+    if (total != v.total) changed << QStringLiteral("총진료비 ") + Won_Grouped(v.total) + QStringLiteral(" → ") + Won_Grouped(total);
+    if (share != v.share) changed << QStringLiteral("본인부담 ") + Won_Grouped(v.share) + QStringLiteral(" → ") + Won_Grouped(share);
+    if (refund != v.refund) changed << QStringLiteral("환불액 ") + Won_Grouped(v.refund) + QStringLiteral(" → ") + Won_Grouped(refund);
+    if (!changed.isEmpty()) lines << who + changed.join(QStringLiteral(", "));
+  }
+  *diff = lines.join(QLatin1Char('\n'));
+  return true;
+}
+
+}  // namespace qel

@@ -3,13 +3,17 @@
 // discounts, receivables, refunds, receivables paid in, the fee split and the totals block in rows 1
 // and 2 (data from row 3); its sort by up to three keys, the list password and sorder.ini.
 #pragma once
+#include <QStringList>
+#include <vector>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 namespace qel {
 
+class Database;
 class Spread;
+struct DbError;
 
 // The ledger's columns.
 namespace LedCol {
@@ -70,6 +74,24 @@ void SortOrder_Write(int16_t sortOrder, int16_t dateDesc);
 // masked input box when listLock is set; the right password clears listLock, a wrong one says
 // "Password가 정확하지 않습니다", an empty one or a cancel says nothing.
 bool List_Unlock(bool& listLock);
+
+// A visit row as the ledger showed it when a receipt was filled from it (the total and the patient's
+// share as cut to tens, the refund), to store the receipt only while the visit still holds them.
+struct LedgerVisitSeen {
+  QString ymd, chartNo, name;  // yyyymmdd
+  int64_t total = 0, share = 0, refund = 0;
+};
+// The data rows of the chart number dated from..to (yyyy-mm-dd), the general ones left out with
+// skipGeneral, as the grid shows them.
+std::vector<LedgerVisitSeen> LedgerVisit_Seen(Spread& grid, const QString& chartNo, const QString& from,
+                                              const QString& to, bool skipGeneral);
+// The yearly visit lists (system paths) the rows are stored in, each once, earliest first.
+QStringList LedgerVisit_Files(const std::vector<LedgerVisitSeen>& rows);
+// What the stored visit rows hold in place of what was seen, one line a visit ("" when they hold it),
+// reading the list of year y in schemas[index of y's file in LedgerVisit_Files]. False with *err
+// when a read fails.
+bool LedgerVisit_Differences(Database& db, const QStringList& schemas, const std::vector<LedgerVisitSeen>& rows,
+                             QString* diff, DbError* err);
 
 // Paints every row white and the row in RGB 205, 185, 163 (the system's Sp_HighlightRow).
 void Sp_HighlightRow(Spread& grid, int row);

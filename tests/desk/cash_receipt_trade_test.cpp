@@ -74,10 +74,10 @@ class CashReceiptTrade : public ::testing::Test {
   // The day's receipts 1 .. n in the receipts file at path, none marked.
   static bool Receipts_Make(const QString& path, int n) {
     auto db = Database::Open(path, Database::Create);
-    if (!db || !db->Exec("CREATE TABLE Incmnh (HDate TEXT, HCount INTEGER, hgb TEXT, paykey TEXT)") || !db->Begin())
+    if (!db || !db->Exec("CREATE TABLE Incmnh (HDate TEXT, HCount INTEGER, hpno TEXT, hgb TEXT, paykey TEXT)") || !db->Begin())
       return false;
     for (int k = 1; k <= n; ++k)
-      if (!db->Exec("INSERT INTO Incmnh VALUES ('2026-12-17', ?, ' ', ' ')", {k})) return false;
+      if (!db->Exec("INSERT INTO Incmnh VALUES ('2026-12-17', ?, ' ', ' ', ' ')", {k})) return false;
     return db->Commit();
   }
   // Receipts 1 .. n whose mark disagrees with their approval's row (marked without one, or one unmarked).

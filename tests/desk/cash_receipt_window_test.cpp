@@ -140,6 +140,25 @@ TEST_F(CashWindowTest, RWithAnApprovalClosesAtOnceAndWithoutOneApprovesWritesThe
   EXPECT_EQ(Rcpt("SELECT trim(hgb) || '/' || trim(paykey) FROM Incmnh WHERE HCount = 2").toString(), "10/100");
 }
 
+// Patient 100's receipt 2 as a receipt window showed it, its number given to patient 200's approved
+// receipt at another desk meanwhile: the approval of 100 is stored, neither its write nor the window's
+// own mark touches 200's receipt, and the cashier is told the number holds another patient's receipt.
+TEST_F(CashWindowTest, AnApprovalNeverMarksAnotherPatientsReceiptUnderTheNumber) {
+  Header("2026-12-17", 2, "200", "200");
+  frmPayment w(host_);
+  Job100(w, "R", "20261217-2", 9000);
+  w.HDate = "2026-12-17";
+  w.HCount = 2;
+  Show_Modal(&w);
+  ASSERT_TRUE(w.Job.rrlt);
+  EXPECT_EQ(Rcpt("SELECT trim(hgb) || '/' || trim(paykey) FROM Incmnh WHERE HCount = 2").toString(), "10/200");
+  Dialog_Script s;
+  EXPECT_FALSE(w.Incmn_Write(true));  // the window's own mark after the approval
+  ASSERT_EQ(s.Messages().size(), 1u);
+  EXPECT_TRUE(s.Messages()[0].contains("다른 환자 환자200(200)의 영수증")) << s.Messages()[0].toStdString();
+  EXPECT_EQ(Rcpt("SELECT trim(hgb) || '/' || trim(paykey) FROM Incmnh WHERE HCount = 2").toString(), "10/200");
+}
+
 TEST_F(CashWindowTest, NewRStoresTheTypedNumberAsChartNumberAndTouchesNeitherGridNorHeader) {
   Header("2026-12-17", 1, "100");
   frmPayment w(host_);

@@ -1,6 +1,7 @@
 // The full receipt: its template with the workstation's captions, a saved receipt loaded by date and
 // serial, the fill from the itemised amounts, the saved-receipt list and the delete of one receipt.
 #include <QFileInfo>
+#include <functional>
 
 #include "core/receipt_serial.h"
 #include "core/text_width.h"
@@ -42,6 +43,10 @@ class FullReceiptTest : public LedgerTest {
   int Count(const QString& table) {
     auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadOnly);
     return db->Scalar("SELECT COUNT(*) FROM " + table).toInt();
+  }
+  void Exec(const QString& sql) {
+    auto db = Database::Open(Rcpt(), Database::ReadWrite);
+    ASSERT_TRUE(db->Exec(sql)) << sql.toStdString();
   }
   Spread sw;
   QString rcpt_;
@@ -165,14 +170,88 @@ TEST_F(FullReceiptTest, SavedReceiptListAndDeleteInOneTransaction) {
     auto db = Database::Open(Setup_Ary(249) + ".mdb", Database::ReadWrite);
     db->Exec("CREATE TRIGGER keep BEFORE DELETE ON Incmnh WHEN old.HCount = 4 BEGIN SELECT RAISE(ABORT, 'locked'); END");
   }
+  ASSERT_TRUE(YoungSu_ListFill(list, true, "100", QDate(2000, 1, 1), QDate(2000, 1, 1), &e));
   QString err;
-  EXPECT_FALSE(Receipt_Delete(QDate(2026, 12, 17), 4, &err));
-  EXPECT_TRUE(err.contains("영수증을 삭제하지 못했습니다"));
+  ReceiptSeen fourth;
+  ASSERT_TRUE(ReceiptSeen_FromList(list, 1, 4, "1^", &fourth));  // 20261217-001 of 100, listed 현금
+  fourth.count = 4;
+  fourth.chartNo = "300";
+  fourth.name = "이영희";
+  EXPECT_EQ(Receipt_Delete(fourth, &err), ReceiptAct::Failed);
+  EXPECT_TRUE(err.contains("영수증 20261217-004을(를) 삭제하지 못했습니다"));
   EXPECT_EQ(Count("Incmnh"), 5);
   EXPECT_EQ(Count("Incmnb"), 3);
-  EXPECT_TRUE(Receipt_Delete(QDate(2026, 12, 17), 1, &err));
+  ReceiptSeen first;
+  ASSERT_TRUE(ReceiptSeen_FromList(list, 1, 4, "1^", &first));
+  EXPECT_EQ(Receipt_Delete(first, &err), ReceiptAct::Done);
   EXPECT_EQ(Count("Incmnh"), 4);
   EXPECT_EQ(Count("Incmnb"), 1);
+}
+
+// A receipt is deleted only while it holds what the window showed: the number's receipt as the list
+// named it (patient, kind, cash-receipt mark) or as the grid showed it (patient and amounts); each other
+// state is told, naming the receipt and what differs, and nothing is deleted.
+TEST_F(FullReceiptTest, ADeleteActsOnlyOnTheReceiptTheWindowShowed) {
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;  // another desk, after the window read the receipt
+    bool fromGrid;
+    int listedMark;
+    ReceiptAct act;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"unchanged", [] {}, false, 0, ReceiptAct::Done, ""},
+      {"unchanged, from the grid", [] {}, true, -1, ReceiptAct::Done, ""},
+      {"another patient took the number",
+       [&] {
+         Exec("DELETE FROM Incmnh WHERE HCount = 5");
+         Exec("DELETE FROM Incmnb WHERE bcount = 5");
+         Header("2026-12-17", 5, "1^20261217-005", "200", "정현우");
+         Item("2026-12-17", 5, 311, " ", 22300);
+         Item("2026-12-17", 5, 314, " ", 6600);
+       },
+       false, 0, ReceiptAct::Changed, "환자: 정건우(100) → 정현우(200)"},
+      {"approved since the list was read", [&] { Exec("UPDATE Incmnh SET hgb = '10' WHERE HCount = 5"); }, false, 0,
+       ReceiptAct::Changed, "현금영수증 승인내역: 없음 → 있음"},
+      {"listed approved, cancelled since", [] {}, false, 1, ReceiptAct::Done, ""},
+      {"deleted elsewhere", [&] { Exec("DELETE FROM Incmnh WHERE HCount = 5"); }, false, 0, ReceiptAct::Changed,
+       "저장된 영수증이 없습니다"},
+      {"stored again with other amounts", [&] { Exec("UPDATE Incmnb SET bval = 6600 WHERE bcount = 5 AND bno = 314"); },
+       true, -1, ReceiptAct::Changed, "수납금액: 6,100 → 6,600"},
+      {"a receipt of another kind", [&] { Exec("UPDATE Incmnh SET HNo = '2^20261217-005' WHERE HCount = 5"); }, false,
+       0, ReceiptAct::Changed, "영수증 종류: 외래 영수증 → 입원 영수증"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Exec("DELETE FROM Incmnh");
+    Exec("DELETE FROM Incmnb");
+    Header("2026-12-17", 5, "1^20261217-005", "100", "정건우");
+    Item("2026-12-17", 5, 311, " ", 20620);
+    Item("2026-12-17", 5, 314, " ", 6100);
+    Spread list;
+    Spyslist_Design(list);
+    DbError e;
+    ASSERT_TRUE(YoungSu_ListFill(list, false, "", QDate(2026, 12, 17), QDate(2026, 12, 17), &e));
+    if (c.listedMark == 1) list.SetText(1, 4, "현금");
+    QString name;
+    ASSERT_TRUE(YoungSuSp_Load(sw, QDate(2026, 12, 17), 5, "", "", &name, &e));
+    ReceiptSeen seen = ReceiptSeen_FromGrid(sw, QDate(2026, 12, 17), 5, "1^");
+    if (!c.fromGrid) ASSERT_TRUE(ReceiptSeen_FromList(list, 1, 4, "1^", &seen));
+    c.meanwhile();
+    const int before = Count("Incmnh");
+    QString told;
+    EXPECT_EQ(Receipt_Delete(seen, &told), c.act);
+    if (c.act == ReceiptAct::Done) {
+      EXPECT_EQ(Count("Incmnh"), 0);
+      EXPECT_EQ(Count("Incmnb"), 0);
+    } else {
+      EXPECT_EQ(Count("Incmnh"), before);
+      EXPECT_TRUE(told.contains("영수증 20261217-005이(가) 보이는 내용과 다릅니다")) << told.toStdString();
+      EXPECT_TRUE(told.contains(QString::fromUtf8(c.told))) << told.toStdString();
+      EXPECT_TRUE(told.contains("삭제하지 않았습니다"));
+    }
+  }
 }
 
 TEST_F(FullReceiptTest, GeneralFeePercentageHalvesNonCoveredItemsOfAGeneralFirstVisit) {

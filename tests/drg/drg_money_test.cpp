@@ -1314,5 +1314,29 @@ TEST_F(DrgCash, CardStepChecksItsAmountsAndNotesWhatIsLeft) {
   EXPECT_EQ(script_->Messages().last(), "수납할 환자가 선택되지 않았습니다.\n\n영수증 내역을 불러온후 다시 시도하세요.");
 }
 
+// The list shows 환자100's receipt 7; another desk deletes it and stores 정현우's under number 7; "삭제"
+// on the list row keeps 정현우's receipt, tells what changed and reads the list again.
+TEST_F(DrgReceipt, ADeleteFromAStaleListKeepsAnotherPatientsReceipt) {
+  const QString db = kIncmn + ".mdb";
+  Insert_Row(db, "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 7}, {"HNo", "3^20261217-007"}, {"hpno", "100"},
+                            {"hpnm", "환자100"}, {"hgb", " "}});
+  auto w = Open();
+  Spread& l = *w->Spyslist;
+  ASSERT_EQ(l.MaxRows(), 1);
+  {
+    auto rw = Database::Open(db, Database::ReadWrite);
+    ASSERT_TRUE(rw->Exec("UPDATE Incmnh SET hpno = '200', hpnm = '정현우' WHERE HCount = 7"));
+  }
+  l.SetActiveCell(1, 1);
+  const auto before = script_->Messages().size();
+  script_->Answer(vbOK);
+  w->CmdM[2]->click();
+  EXPECT_EQ(Rcpt("SELECT hpnm FROM Incmnh WHERE HCount = 7").toString(), "정현우");
+  const QStringList told = script_->Messages().mid(before);
+  ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+  EXPECT_TRUE(told[1].contains("환자: 환자100(100) → 정현우(200)")) << told[1].toStdString();
+  EXPECT_EQ(l.GetText(1, 3), "정현우");
+}
+
 }  // namespace drg_money_test
 }  // namespace qel::test
