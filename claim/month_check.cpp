@@ -44,6 +44,18 @@ QStringList Table_Columns(Database& db, const QString& schema, const QString& ta
   return {};
 }
 
+// Each row of q as its first column (the key) -> the other columns joined; false on a failed read.
+bool Keyed_Rows(Query& q, std::map<QString, QString>* rows, DbError* err) {
+  while (q.Next()) {
+    QStringList v;
+    for (int i = 1; i < q.ColumnCount(); ++i) v << q.Text(i);
+    (*rows)[Trim(q.Text(0))] = v.join(QLatin1Char('|'));
+  }
+  if (!q.Error().Failed()) return true;
+  *err = q.Error();
+  return false;
+}
+
 // The list rows of the month in schema `schema` of db: key -> the claim values joined.
 bool List_Rows(Database& db, const QString& schema, const QString& yymm, std::map<QString, QString>* rows, DbError* err) {
   rows->clear();
@@ -57,16 +69,7 @@ bool List_Rows(Database& db, const QString& schema, const QString& yymm, std::ma
   Query q(db, QStringLiteral("SELECT \"Key\", ") + cols.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + schema +
                   QStringLiteral(".list WHERE YMD LIKE ?"));
   q.BindAll({QStringLiteral("20") + yymm + QLatin1Char('%')});
-  while (q.Next()) {
-    QStringList v;
-    for (int i = 1; i < q.ColumnCount(); ++i) v << q.Text(i);
-    (*rows)[Trim(q.Text(0))] = v.join(QLatin1Char('|'));
-  }
-  if (q.Error().Failed()) {
-    *err = q.Error();
-    return false;
-  }
-  return true;
+  return Keyed_Rows(q, rows, err);
 }
 
 // The keys of the rows of `table` that are not the same in main and cp (added, removed or changed).
@@ -124,16 +127,7 @@ bool Basis_Rows(Database& db, const QString& schema, std::map<QString, QString>*
   Query q(db, QStringLiteral("SELECT s.\"Key\", ") + values.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + schema +
                   QStringLiteral(".slip s WHERE s.No = '01'"));
   q.BindAll({Setting_ClaimKindAmountValue()});
-  while (q.Next()) {
-    QStringList v;
-    for (int i = 1; i < q.ColumnCount(); ++i) v << q.Text(i);
-    (*rows)[Trim(q.Text(0))] = v.join(QLatin1Char('|'));
-  }
-  if (q.Error().Failed()) {
-    *err = q.Error();
-    return false;
-  }
-  return true;
+  return Keyed_Rows(q, rows, err);
 }
 
 // Whether the list the run walked claims the visit: a row of the chart number whose visit days

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <functional>
 
 #include <QFileInfo>
 
@@ -144,7 +145,11 @@ QStringList EdiNo_Stored(const QString& yymm, const QString& first, int count, D
   return stored;
 }
 
-bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err) {
+namespace {
+
+// One write over the EDI number list for each number in turn; all or none.
+bool EdiNo_EachInOne(const QStringList& numbers, DbError* err,
+                     const std::function<bool(Database&, const QString&, DbError&)>& step) {
   DbError local;
   DbError& e = err ? *err : local;
   e.Clear();
@@ -152,7 +157,7 @@ bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err
   auto db = EdiNo_Open(e);
   if (!db || !db->Begin(&e)) return false;
   for (const QString& number : numbers) {
-    if (!db->Exec(QStringLiteral("DELETE FROM list WHERE key = ? AND Nm = ?"), {yymm + number, kReserved}, &e)) {
+    if (!step(*db, number, e)) {
       db->Rollback();
       return false;
     }
@@ -162,22 +167,18 @@ bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err
   return false;
 }
 
+}  // namespace
+
+bool EdiNo_Release(const QString& yymm, const QStringList& numbers, DbError* err) {
+  return EdiNo_EachInOne(numbers, err, [&yymm](Database& db, const QString& number, DbError& e) {
+    return db.Exec(QStringLiteral("DELETE FROM list WHERE key = ? AND Nm = ?"), {yymm + number, kReserved}, &e);
+  });
+}
+
 bool EdiNo_Unwrite(const QString& yymm, const QStringList& numbers, DbError* err) {
-  DbError local;
-  DbError& e = err ? *err : local;
-  e.Clear();
-  if (numbers.isEmpty()) return true;
-  auto db = EdiNo_Open(e);
-  if (!db || !db->Begin(&e)) return false;
-  for (const QString& number : numbers) {
-    if (!Store_EdiNo(*db, yymm, number, e, true)) {
-      db->Rollback();
-      return false;
-    }
-  }
-  if (db->Commit(&e)) return true;
-  db->Rollback();
-  return false;
+  return EdiNo_EachInOne(numbers, err, [&yymm](Database& db, const QString& number, DbError& e) {
+    return Store_EdiNo(db, yymm, number, e, true);
+  });
 }
 
 QString EdiNo_OfFileName(const QString& after) {
