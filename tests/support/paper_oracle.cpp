@@ -108,11 +108,19 @@ PaperAmounts Paper_Row(const QString& text, const QString& rowLabel, const QStri
   return out;
 }
 
-std::optional<int64_t> Books_Number(const QString& file, const QString& sql) {
+std::optional<QString> Books_Text(const QString& file, const QString& sql) {
   QProcess p;
   p.start(QStringLiteral("sqlite3"), {QStringLiteral("-readonly"), QStringLiteral("-batch"), Path_Local(file), sql});
   if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
-  const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+  QString out = QString::fromUtf8(p.readAllStandardOutput());
+  if (out.endsWith(QLatin1Char('\n'))) out.chop(1);
+  return out;
+}
+
+std::optional<int64_t> Books_Number(const QString& file, const QString& sql) {
+  const std::optional<QString> text = Books_Text(file, sql);
+  if (!text) return std::nullopt;
+  const QString out = text->trimmed();
   if (out.isEmpty()) return 0;  // a sum over no rows
   bool ok = false;
   const double v = out.toDouble(&ok);

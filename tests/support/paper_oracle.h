@@ -60,6 +60,8 @@ struct BookSum {
 PaperAmounts Books_Amounts(const std::vector<BookSum>& sums);
 // One number from one file by the sqlite3 program; nullopt when the query fails.
 std::optional<int64_t> Books_Number(const QString& file, const QString& sql);
+// One text from one file as the sqlite3 program prints it (the line end dropped); nullopt on failure.
+std::optional<QString> Books_Text(const QString& file, const QString& sql);
 
 // --- paper beside books ----------------------------------------------------------------------------------
 
