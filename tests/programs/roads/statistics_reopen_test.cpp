@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
@@ -103,6 +104,51 @@ TEST_F(StatisticsReopen, ASecondOpenShowsWhatTheFirstShowed) {
   else ADD_FAILURE() << "FrmTbl6";
   EXPECT_GE(filled_, 12);  // the month's visits, claims, prescriptions and patients were read
   EXPECT_EQ(grown.join(QLatin1Char('\n')).toStdString(), "") << program.script.Messages().join("|").toStdString();
+  main.close();
+}
+
+
+// A print names the period of the list it prints: a tab opened over November, its period boxes moved on
+// afterwards, prints November (the patients of the treatment statistics, the claim statistics' kinds
+// grid, the drug usage by day).
+TEST_F(StatisticsReopen, PrintsNameThePeriodOpened) {
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  const auto printed = [&](QPushButton* print) {
+    Print_Recorder rec;
+    QTest::mouseClick(print, Qt::LeftButton);
+    QStringList texts;
+    for (const PrintJob& j : rec.Jobs())
+      for (const PrintStep& st : j.doc.Texts()) texts << st.text;
+    return texts.join(QLatin1Char('\n'));
+  };
+  const auto turn = [](QTabWidget* tabs, int t) {
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(t).center());
+  };
+  {
+    auto* w = program.Open<FrmTbl3>(5);
+    ASSERT_TRUE(w);
+    turn(w->TabTbl, 0);
+    November(w);
+    QTest::mouseClick(w->Cmdmain[0], Qt::LeftButton);
+    ASSERT_GT(w->SpTbl1->MaxRows(), 1);
+    w->SDate1[1]->setDate(QDate(2026, 12, 15));
+    const QString paper = printed(w->Cmdmain[2]);
+    EXPECT_TRUE(paper.contains(QStringLiteral("2026-11-01~2026-11-30"))) << paper.toStdString();
+    EXPECT_FALSE(paper.contains(QStringLiteral("2026-12-15"))) << paper.toStdString();
+  }
+  {
+    auto* w = ClaimStats_November(main);
+    ASSERT_TRUE(w);
+    turn(w->TabTbl, 1);
+    QTest::mouseClick(w->Cmdmain[4], Qt::LeftButton);
+    w->ComboM[0]->setCurrentIndex(w->ComboM[0]->findText(QStringLiteral("10월")));
+    w->ComboM_Click();
+    const QString paper = printed(w->Cmdmain[2]);
+    EXPECT_TRUE(paper.contains(QStringLiteral("2026년 11월"))) << paper.toStdString();
+    EXPECT_FALSE(paper.contains(QStringLiteral("10월"))) << paper.toStdString();
+  }
   main.close();
 }
 
