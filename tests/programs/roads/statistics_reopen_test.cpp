@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -149,6 +150,33 @@ TEST_F(StatisticsReopen, PrintsNameThePeriodOpened) {
     EXPECT_TRUE(paper.contains(QStringLiteral("2026년 11월"))) << paper.toStdString();
     EXPECT_FALSE(paper.contains(QStringLiteral("10월"))) << paper.toStdString();
   }
+  main.close();
+}
+
+
+// A click on the chosen option of a group keeps it chosen, in every window of the program: a radio
+// nested deeper in the same page must not make the group give up its choice.
+TEST_F(StatisticsReopen, AChosenOptionStaysChosenWhenClicked) {
+  StatisticsProgram program;
+  ASSERT_TRUE(program.Start());
+  FrmTable& main = program.main;
+  QList<QWidget*> windows;
+  windows << program.Open<FrmTbl1>(3) << program.Open<FrmTbl2>(4) << program.Open<FrmTbl3>(5) << program.Open<FrmTbl4>(6)
+          << ClaimStats_November(main) << program.Open<FrmTbl6>(8);
+  QStringList lost;
+  int tried = 0;
+  for (QWidget* w : windows) {
+    ASSERT_TRUE(w);
+    for (QRadioButton* b : w->findChildren<QRadioButton*>()) {
+      if (!b->isChecked() || !b->isEnabled() || b->isHidden()) continue;  // a hidden option is no one's to click
+      ++tried;
+      b->click();  // as a click on it
+      if (!b->isChecked()) lost << w->objectName() + QLatin1Char(' ') + b->objectName() + QLatin1Char(' ') + b->text();
+      b->setChecked(true);
+    }
+  }
+  EXPECT_GT(tried, 10);
+  EXPECT_EQ(lost.join(QLatin1Char('\n')).toStdString(), "");
   main.close();
 }
 
