@@ -1,6 +1,8 @@
 #include "statistics/income/semu_stat.h"
 
 #include <QApplication>
+#include <QDate>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -60,7 +62,12 @@ IncomeCond Semu_Cond(const FrmTbl4& w) {
   return c;
 }
 
-QString Semu_DateText(const QString& ymd) { return ymd.left(4) + QLatin1Char('-') + ymd.mid(4, 2) + QLatin1Char('-') + ymd.mid(6, 2); }
+// A date of the build's range as the paper names it: the chosen day "31" of a shorter month is its last day.
+QString Semu_DateText(const QString& ymd) {
+  const QDate first(int(Val(ymd.left(4))), int(Val(ymd.mid(4, 2))), 1);
+  const int day = first.isValid() ? std::min(int(Val(ymd.mid(6, 2))), first.daysInMonth()) : int(Val(ymd.mid(6, 2)));
+  return ymd.left(4) + QLatin1Char('-') + ymd.mid(4, 2) + QLatin1Char('-') + QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+}
 
 double Semu_Num(const Spread& g, int r, int c) { return Tbl_CellNumber(g.GetText(r, c)); }
 

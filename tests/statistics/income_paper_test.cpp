@@ -52,6 +52,7 @@ const PaperVisit kPaperVisits[] = {
     {"20270105", "4", 1, 0, 47000, 14300, 0, 9300, 0, 5000},
     {"20270105", "6", 1, 1, 80000, 24000, 0, 24000},
     {"20270106", "7", 1, 0, 10000, 3000, 0, 3000},
+    {"20270215", "8", 1, 0, 20000, 6000, 0, 6000},
 };
 
 class IncomePaper : public ::testing::Test {
@@ -256,6 +257,17 @@ TEST_F(IncomePaper, TaxListAndSheetNameTheBuiltMonth) {
   EXPECT_TRUE(list.contains(QStringLiteral("2027-01-01~2027-01-31"))) << list.toStdString();
   EXPECT_FALSE(list.contains(QStringLiteral("2027-03-20~"))) << list.toStdString();
   Click(w.cmdList);
+  // February built with the days 1 to 31: its list names the month's last day
+  Choose(w.ComboM, QStringLiteral("02월"));
+  Click(w.cmdSemu[0]);
+  Click(w.cmdSemu[4]);
+  Click(w.cmdList);
+  const QString february = PrintedPaper();
+  EXPECT_TRUE(february.contains(QStringLiteral("2027-02-01~2027-02-28"))) << february.toStdString();
+  Click(w.cmdList);
+  Choose(w.ComboM, QStringLiteral("01월"));
+  Click(w.cmdSemu[0]);
+  Click(w.cmdSemu[4]);
   Choose(w.ComboM, QStringLiteral("03월"));
   Click(w.cmdSemu[1]);
   ASSERT_FALSE(w.pnlPrintSemu->isHidden());
