@@ -83,7 +83,7 @@ void IncomeTable_Print(FrmTbl4& w, int report, int sub) {
       p.col2 = 9;
       slot = 34;
       p.header = kPrintHead + QStringLiteral("/c미수금현황 ") +
-                 (w.Misu_Period.isEmpty() ? QString() : QStringLiteral("최종내원 ") + w.Misu_Period + QLatin1Char(' ')) +
+                 (w.Misu_Period.isEmpty() ? QString() : QStringLiteral("마지막발생일 ") + w.Misu_Period + QLatin1Char(' ')) +
                  QStringLiteral("(출력일:") + Print_Today() + QStringLiteral(")/n");
       break;
     case 4:

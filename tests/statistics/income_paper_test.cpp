@@ -66,6 +66,7 @@ class IncomePaper : public ::testing::Test {
     Tbl_MarginLeft.fill(0);
     Tbl_MarginTop.fill(0);
     Setup_Ary(326) = QString();
+    Setup_Ary(19) = QStringLiteral("20260101");  // the first year of the visit lists
     int n = 0;
     for (const char* y : {"2026", "2027"}) {
       auto db = Database::Open(ListFile(QString::fromLatin1(y)), Database::Create);
@@ -287,6 +288,50 @@ TEST_F(IncomePaper, TaxListAndSheetNameTheBuiltMonth) {
   const PaperCheck c = Paper_Against(paper, books);
   EXPECT_EQ(c.compared, 1);
   EXPECT_TRUE(c.disagreements.isEmpty()) << c.disagreements.join(QLatin1Char('\n')).toStdString() << sheet.toStdString();
+}
+
+
+// The receivables list over both years, every patient's line on paper against the sums of the books
+// (Part of the receivables: receivables, collections, the balance and refunds over every year's list),
+// and with the period box ticked the print names the last-movement period it kept.
+TEST_F(IncomePaper, ReceivablesPrintAgreesWithTheBooksOverTheYears) {
+  FrmTbl4& w = *w_;
+  w.TabTbl->setCurrentIndex(2);
+  Click(w.chkMisu);
+  ASSERT_TRUE(w.chkMisu->isChecked());
+  Click(w.Cmdmain[4]);
+  const QString paper = PrintedPaper();
+  const QString some = QStringLiteral(" from list where (mprice > 0 or iprice > 0 or hprice > 0) and code = '%1'");
+  int compared = 0;
+  QStringList disagreements;
+  for (const char* code : {"1", "3", "4"}) {
+    SCOPED_TRACE(code);
+    const QString in = some.arg(QString::fromLatin1(code));
+    const PaperAmounts books = Books_Amounts({{"총미수금", BothYears(), "select sum(mprice)" + in},
+                                              {"총미수입금", BothYears(), "select sum(iprice)" + in},
+                                              {"현미수금", BothYears(), "select sum(mprice) - sum(iprice)" + in},
+                                              {"총환불금", BothYears(), "select sum(hprice)" + in}});
+    // the patient's line: its first amount is the chart number
+    PaperAmounts printed;
+    for (const QString& line : paper.split(QLatin1Char('\n'))) {
+      const QList<int64_t> a = Paper_LineAmounts(line);
+      if (a.size() < 5 || a[0] != QString::fromLatin1(code).toLongLong()) continue;
+      printed = {{"총미수금", a[1]}, {"총미수입금", a[2]}, {"현미수금", a[3]}, {"총환불금", a[4]}};
+    }
+    const PaperCheck c = Paper_Against(printed, books);
+    compared += c.compared;
+    disagreements << c.disagreements;
+  }
+  EXPECT_EQ(compared, 12);
+  EXPECT_TRUE(disagreements.isEmpty()) << disagreements.join(QLatin1Char('\n')).toStdString() << paper.toStdString();
+  // the last-movement period, kept at the Open
+  Click(w.chkMisudate);
+  TypeDate(w.sdMisu1, "20270101");
+  TypeDate(w.sdMisu2, "20270131");
+  Click(w.Cmdmain[4]);
+  TypeDate(w.sdMisu2, "20270331");
+  const QString period = PrintedPaper();
+  EXPECT_TRUE(period.contains(QStringLiteral("2027-01-01~2027-01-31"))) << period.toStdString();
 }
 
 }  // namespace
