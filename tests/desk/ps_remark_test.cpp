@@ -17,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/print/page_document.h"
 #include "platform/print/page_printer.h"
+#include "platform/print/report_engine.h"
 #include "platform/ui/spread.h"
 #include "tests/desk/ps_fixture.h"
 #include "tests/support/paper_oracle.h"
@@ -100,6 +101,33 @@ TEST_F(PsRemarkPaper, DrugReviewRemarkPrintsWhole) {
           << cases[k - 1].what << ": " << printed.toStdString();
     }
   }
+}
+
+
+// The blank-A4 prescription printed through its report file: each drug-review memo fills one remark
+// field whole, none holds a lone ">".
+TEST_F(PsRemarkPaper, ReportFieldsHoldEachRemarkWhole) {
+  Setup_Ary(357) = "0";
+  Install_Demo("rpt", "chb.rpt");
+  if (HasFatalFailure()) return;
+  const char* const memos[] = {"DUR시험 병용금기정 ,", "a가나다라마바사아자차카타"};
+  int tag = 0;
+  for (const char* m : memos) MemoRow(QString::fromUtf8(m), QString::number(++tag));
+  Ps_NoteLines.clear();
+  p_.Ps_NoteLines = &Ps_NoteLines;
+  ASSERT_TRUE(Ps_DurNoteLines("100", "20261217"));
+  ReportEngine engine;
+  QString err;
+  ASSERT_TRUE(Ps_PrintReport(p_, Ps_Count(list_), 1, &err, &engine)) << err.toStdString();
+  ASSERT_FALSE(engine.Printed().empty());
+  QStringList fields;
+  for (int i = 1; i <= 5; ++i) fields << engine.Printed().at(0).value(QStringLiteral("%1CHAM%2").arg(i + 139).arg(i));
+  for (int k = 0; k < 2; ++k) {
+    const auto memo = Books_Text(Memo(), QStringLiteral("select memo5_t from ask_memo where sorttag = '%1'").arg(k + 1));
+    ASSERT_TRUE(memo);
+    EXPECT_TRUE(fields.contains(QStringLiteral("병용금기<") + *memo + QLatin1Char('>'))) << fields.join('|').toStdString();
+  }
+  EXPECT_FALSE(fields.contains(QStringLiteral(">"))) << fields.join('|').toStdString();
 }
 
 }  // namespace
