@@ -334,5 +334,20 @@ TEST_F(IncomePaper, ReceivablesPrintAgreesWithTheBooksOverTheYears) {
   EXPECT_TRUE(period.contains(QStringLiteral("2027-01-01~2027-01-31"))) << period.toStdString();
 }
 
+
+// The diving-disease fee list names the month it was opened for, whatever the month list holds when
+// it prints.
+TEST_F(IncomePaper, DivingListNamesItsMonth) {
+  FrmTbl4& w = *w_;
+  w.TabTbl->setCurrentIndex(3);
+  Choose(w.ComboY, QStringLiteral("2027년"));
+  Choose(w.ComboM, QStringLiteral("01월"));
+  Click(w.Cmdmain[4]);
+  ASSERT_GE(w.Sptbl0[2]->MaxRows(), 1);
+  Choose(w.ComboM, QStringLiteral("03월"));
+  const QString paper = PrintedPaper();
+  EXPECT_FALSE(Paper_Lines(paper, QStringLiteral("잠수질병 진료비 청구 내역서 2027년01월")).isEmpty()) << paper.toStdString();
+}
+
 }  // namespace
 }  // namespace qel::test
