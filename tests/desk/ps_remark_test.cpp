@@ -21,6 +21,7 @@
 #include "platform/ui/spread.h"
 #include "tests/desk/ps_fixture.h"
 #include "tests/support/paper_oracle.h"
+#include "tests/support/print_check.h"
 
 namespace qel::test {
 namespace {
@@ -90,6 +91,8 @@ TEST_F(PsRemarkPaper, DrugReviewRemarkPrintsWhole) {
       // the line reads on paper as it stands in the form
       EXPECT_EQ(Paper_Lines(paper, line).size(), 1) << line.toStdString() << "\n" << paper.toStdString();
       printed += line + QLatin1Char('|');
+      // on the page and clear of the texts beside it
+      EXPECT_FALSE(Print_Problems(docs[0], 6).contains(Trim(line))) << Print_Problems(docs[0], 6).toStdString();
     }
     // each memo as the books hold it, whole between its brackets
     for (int k = 1; k <= 3; ++k) {
