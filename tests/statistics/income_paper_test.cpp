@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/schema_base.h"
+#include "core/schema_steps.h"
 #include "core/settings.h"
 #include "platform/db/database.h"
 #include "platform/print/page_printer.h"
@@ -347,6 +348,29 @@ TEST_F(IncomePaper, DivingListNamesItsMonth) {
   Choose(w.ComboM, QStringLiteral("03월"));
   const QString paper = PrintedPaper();
   EXPECT_FALSE(Paper_Lines(paper, QStringLiteral("잠수질병 진료비 청구 내역서 2027년01월")).isEmpty()) << paper.toStdString();
+}
+
+
+// The medical-aid approval lists name the dates they were opened for, whatever the boxes hold when
+// they print.
+TEST_F(IncomePaper, ApprovalListsNameTheirDates) {
+  const QString m3 = Tbl_DataFolder + QStringLiteral("M3Approval");
+  DbError e;
+  if (!Database::Open(m3 + ".mdb", Database::ReadOnly)) ASSERT_TRUE(Schema_Create(SchemaFamily::M3Approval, m3, &e));
+  Insert_Row(m3 + ".mdb", "M3Approval",
+             {{"Key", "50120270110"}, {"code", "501"}, {"sujinjaJuminNo", "7001011234567"}, {"sujinjaJuminNm", "보호환자"},
+              {"M2qlfType", "1"}, {"diagType", "1"}, {"Ret_cfhcCfrNo", "12345678ABCDEFGH1XYZ123"}, {"diagDt", "20270110"},
+              {"Date", "20270110101010"}, {"Ret_cfhcDmdAmt", "1000"}});
+  FrmTbl4& w = *w_;
+  w.TabTbl->setCurrentIndex(6);
+  TypeDate(w.SDate6[0], "20270101");
+  TypeDate(w.SDate6[1], "20270131");
+  Click(w.Cmdmain[4]);
+  ASSERT_GE(w.Sptbl6[0]->MaxRows(), 1);
+  TypeDate(w.SDate6[1], "20270331");
+  const QString paper = PrintedPaper();
+  EXPECT_TRUE(paper.contains(QStringLiteral("2027-01-01~2027-01-31"))) << paper.toStdString();
+  EXPECT_FALSE(paper.contains(QStringLiteral("2027-03-31"))) << paper.toStdString();
 }
 
 }  // namespace
