@@ -133,5 +133,23 @@ TEST_F(PsRemarkPaper, ReportFieldsHoldEachRemarkWhole) {
   EXPECT_FALSE(fields.contains(QStringLiteral(">"))) << fields.join('|').toStdString();
 }
 
+
+// The receipt-printer prescription on a port file, read back through code page 949: the medicine line
+// and the ticked remarks of both lists read whole.
+TEST_F(PsRemarkPaper, PortPrescriptionReadsBackWhole) {
+  rem1_.SetText(1, 1, QStringLiteral("식후 30분에 복용하세요"));
+  rem1_.SetText(1, 2, QStringLiteral("1"));
+  rem2_.SetText(1, 1, QStringLiteral("아스피린정 총투:3일"));
+  rem2_.SetText(1, 2, QStringLiteral("1"));
+  QString err;
+  ASSERT_TRUE(Ps_PrintText(p_, QStringLiteral("LPT1"), Ps_Count(list_), 1, &err)) << err.toStdString();
+  ASSERT_FALSE(recorder_->Jobs().empty());
+  const QString paper = Paper_PortText(recorder_->Jobs().back().bytes);
+  ASSERT_FALSE(paper.isEmpty());
+  for (const QString& t : {QStringLiteral("아스피린정"), QStringLiteral("* 식후 30분에 복용하세요"), QStringLiteral("아스피린정 총투:3일")})
+    EXPECT_EQ(Paper_Lines(paper, t).size(), t == QStringLiteral("아스피린정") ? 2 : 1) << t.toStdString() << "\n" << paper.toStdString();
+  EXPECT_FALSE(paper.contains(QChar(0xFFFD))) << paper.toStdString();  // no byte left of a cut character
+}
+
 }  // namespace
 }  // namespace qel::test

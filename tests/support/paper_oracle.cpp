@@ -46,7 +46,10 @@ QString Paper_Text(const QString& path) {
   if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) return Pdf_Text(path);
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return QString();
-  const QByteArray raw = f.readAll();
+  return Paper_PortText(f.readAll());
+}
+
+QString Paper_PortText(const QByteArray& raw) {
   QByteArray kept;
   for (int i = 0; i < raw.size(); ++i) {
     const auto b = static_cast<unsigned char>(raw[i]);

@@ -30,6 +30,8 @@ using PaperAmounts = std::map<QString, std::optional<int64_t>>;
 // printer port received, decoded from code page 949 with the printer's control sequences (ESC and
 // the byte after it, other control bytes but line ends) left out. "" when it cannot be read.
 QString Paper_Text(const QString& path);
+// Bytes a printer port received (a recorded raw job), read as Paper_Text reads a port file.
+QString Paper_PortText(const QByteArray& raw);
 // A page document as it comes out of the PDF printer: written to a PDF file and read back.
 QString Paper_DocText(const PageDocument& doc);
 
