@@ -253,6 +253,59 @@ QString Ps_AidClassText(int k) {
   return QString();
 }
 
+namespace {
+
+const QString kDurOpen = QStringLiteral("병용금기<");
+
+// A remark cut into lines of at most width bytes, each ending between two characters; a line that
+// would hold only the closing ">" takes the character before it along.
+QStringList Remark_Break(const QString& text, int width) {
+  if (width <= 0 || Str_ByteLen(text) <= width) return {text};
+  QStringList lines;
+  QString line;
+  int w = 0;
+  for (QChar c : text) {
+    const int cw = Str_ByteLen(QString(c));
+    if (w + cw > width && !line.isEmpty()) {
+      lines << line;
+      line.clear();
+      w = 0;
+    }
+    line += c;
+    w += cw;
+  }
+  if (line == QLatin1String(">") && !lines.isEmpty() && lines.last().size() > 1) {
+    line.prepend(lines.last().back());
+    lines.last().chop(1);
+  }
+  lines << line;
+  return lines;
+}
+
+}  // namespace
+
+void Ps_NoteLines_Whole(QStringList& notes, int width) {
+  QStringList out;
+  for (int i = 0; i < notes.size(); ++i) {
+    QString note = notes[i];
+    note.remove(QLatin1Char('\n'));
+    if (note.startsWith(kDurOpen) && !note.contains(QLatin1Char('>'))) {
+      // the memo's first part, cut to 22 bytes, carries one pad blank when it came out narrower
+      if (i + 1 < notes.size() && RTrim(notes[i + 1]).endsWith(QLatin1Char('>'))) {
+        if (note.endsWith(QLatin1Char(' '))) note.chop(1);
+        note += notes[++i];
+      }
+    }
+    note = RTrim(note);
+    if (note.isEmpty()) {
+      out << QString();
+      continue;
+    }
+    out << Remark_Break(note, width).join(QLatin1Char('\n'));
+  }
+  notes = out;
+}
+
 QString Ps_SpecialCode(const PsPrintPanel& p) {
   if (!p.ChtSp2) return QString();
   for (int r = 1; r <= p.ChtSp2->MaxRows(); ++r) {
@@ -309,11 +362,14 @@ bool Ps_PrintForm(PsPrintPanel& p, const PsCounts& c, int copy, bool compact, QS
     };
     if (!special.isEmpty()) lower(QStringLiteral("특정기호 : ") + special);
     if (p.boninFlag && !p.referralCode.isEmpty()) lower(QStringLiteral("본인부담구분코드 : ") + p.referralCode);
+    if (p.Ps_NoteLines) Ps_NoteLines_Whole(*p.Ps_NoteLines, int(f.ColWidth(L.usage)));
     if (p.Ps_NoteLines)
       for (QString& note : *p.Ps_NoteLines) {
-        if (lr > 33) break;
         if (note.isEmpty()) continue;
-        lower(note);
+        // a remark goes whole onto a page or waits for the next
+        const QStringList lines = note.split(QLatin1Char('\n'));
+        if (lr + int(lines.size()) - 1 > 33) break;
+        for (const QString& line : lines) lower(line);
         note.clear();
       }
     Spread& rem2 = *p.SpCb[2];

@@ -122,5 +122,12 @@ QString Ps_AidClassText(int visitKind);
 // under the cell's text; cutName cuts the insurer's name to 16 bytes.
 void Ps_InsurerBlock(const PsPrintPanel& p, Spread& f, int row, int col, bool cutName);
 QString Ps_SpecialCode(const PsPrintPanel& p);
+// The note lines as the remark prints them, in place: a drug-review pair the settlement keeps as two
+// lines ("병용금기<" and the first 22 bytes of the memo, then the rest and ">") joined back into one
+// remark without the first part's pad blank, trailing blanks dropped, and every remark broken into
+// lines of at most width bytes of code page 949 (0: unbroken) between characters, held in its entry
+// joined by "\n", its closing ">" never alone on a line. Emptied entries stay empty; a second call
+// changes nothing. The form places a remark's lines together or leaves it for the next page.
+void Ps_NoteLines_Whole(QStringList& notes, int width);
 
 }  // namespace qel

@@ -124,6 +124,7 @@ bool Ps_PrintReport(PsPrintPanel& p, const PsCounts& c, int copy, QString* err, 
     QStringList cham;
     if (!special.isEmpty()) cham << QStringLiteral("특정기호 : ") + special;
     if (p.boninFlag && !Trim(p.referralCode).isEmpty()) cham << QStringLiteral("본인부담구분코드 : ") + Trim(p.referralCode);
+    if (p.Ps_NoteLines) Ps_NoteLines_Whole(*p.Ps_NoteLines, 0);  // a field per remark, laid out by the report
     if (p.Ps_NoteLines)
       for (int i = 0; i < p.Ps_NoteLines->size() && cham.size() < kRemarks;) {
         if (Trim(p.Ps_NoteLines->at(i)).isEmpty()) {

@@ -66,7 +66,8 @@ QString CoverUnit(FrmTbl5& w) {
   return Clock_Today() >= QDate(2007, 7, 1) ? w.ComboWeek->currentText().left(1) : QString();
 }
 
-QString CoverYymm(FrmTbl5& w) { return w.ComboY[0]->currentText().mid(2, 2) + w.ComboM[0]->currentText().left(2); }
+// The claim month of the grids printed: the tab's last Open, not the lists changed since.
+QString CoverYymm(FrmTbl5& w) { return w.OpenedYear(w.Tab()).mid(2, 2) + w.OpenedMonth(w.Tab()).left(2); }
 
 bool CoverPaper(FrmTbl5& w) { return w.SCombo1[2]->currentIndex() == 0; }
 
@@ -107,8 +108,8 @@ QMap<QString, QString> CoverBlank(bool ins) {
 
 void CoverHeader(FrmTbl5& w, QMap<QString, QString>& f, bool unit) {
   const QDate today = Clock_Today();
-  f["1YY"] = w.ComboY[0]->currentText().left(4);
-  f["2MM"] = w.ComboM[0]->currentText().left(2);
+  f["1YY"] = w.OpenedYear(w.Tab()).left(4);
+  f["2MM"] = w.OpenedMonth(w.Tab()).left(2);
   f["3KIHO"] = Setting_InstitutionNo();
   f["4NAME"] = Setting_ClinicName();
   f["5TEL"] = Setting_ClinicPhone();
@@ -452,8 +453,8 @@ bool AidCover_Page(FrmTbl5& w, int16_t kind, int64_t amount, int level, PageDocu
   page.TextAt(3000, 1300, QStringLiteral("요양기관기호 : ") + Setting_InstitutionNo());
   page.TextAt(3000, 1600, QStringLiteral("요양기관명칭 : ") + Setting_ClinicName());
   page.TextAt(3000, 1900, QStringLiteral("청구일자 : ") + CoverToday());
-  page.TextAt(3000, 2200, QStringLiteral("진료년월 : ") + w.ComboY[0]->currentText() + QLatin1Char(' ') +
-                               w.ComboM[0]->currentText());
+  page.TextAt(3000, 2200, QStringLiteral("진료년월 : ") + w.OpenedYear(w.Tab()) + QLatin1Char(' ') +
+                               w.OpenedMonth(w.Tab()));
   page.ImageInBox(3000, 5000, 7500, 1250, qr);
   *doc = std::move(page);
   return true;
@@ -503,7 +504,7 @@ bool AidSheet_Fill(FrmTbl5& w, Spread& s, bool out, bool form060, const AidSheet
     s.SetText(8, 28, QStringLiteral(" 사립의료급여기관"));
   }
   s.SetText(3, 7, Setting_InstitutionNo());
-  s.SetText(3, 19, QLatin1Char('(') + w.ComboY[0]->currentText() + QLatin1Char(' ') + w.ComboM[0]->currentText() +
+  s.SetText(3, 19, QLatin1Char('(') + w.OpenedYear(w.Tab()) + QLatin1Char(' ') + w.OpenedMonth(w.Tab()) +
                        QStringLiteral("분)"));
   s.SetText(3, 38, Setting_ClinicPhone());
   s.SetText(4, 7, Setting_ClinicName());

@@ -95,8 +95,8 @@ void ClaimGraph_DrawTab(FrmTbl5& w, int tab, Spread& grid) {
   ClaimGraphState& s = ClaimGraph_State(w);
   ClaimGraphModel m = s.model;
   m.type = std::max(0, w.ComboGrp1->currentIndex());
-  if (!ClaimGraph_Build(tab, grid, std::max(0, w.ComboGrp->currentIndex()), w.ComboY[0]->currentText(),
-                        w.ComboM[0]->currentText(), &m))
+  if (!ClaimGraph_Build(tab, grid, std::max(0, w.ComboGrp->currentIndex()), w.OpenedYear(tab),
+                        w.OpenedMonth(tab), &m))
     return;
   s.model = m;
   s.Draw();

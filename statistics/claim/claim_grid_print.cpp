@@ -60,7 +60,7 @@ bool ClaimGrid_Print(FrmTbl5& w, int tab) {
   p.col1 = 1;
   p.col2 = g.MaxCols();
   p.header = QStringLiteral("/fn\"굴림체\"/fz\"14\"/fb1/fi0/fu1/fk0/fs1/c") + QString::fromUtf8(kClaimPrintTabs[tab].title) +
-             w.ComboY[0]->currentText() + QStringLiteral(" ") + w.ComboM[0]->currentText() + QStringLiteral(" (출력일:") +
+             w.OpenedYear(tab) + QStringLiteral(" ") + w.OpenedMonth(tab) + QStringLiteral(" (출력일:") +
              Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(")/n");
   p.footer = QStringLiteral("/c/p");
   const int slot = Tbl5_MarginSlot(tab);

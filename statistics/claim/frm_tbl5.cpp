@@ -298,6 +298,8 @@ void FrmTbl5::showEvent(QShowEvent* e) {
 int FrmTbl5::Tab() const { return TabTbl->currentIndex(); }
 QString FrmTbl5::YearText() const { return ComboY[0]->currentText().left(4); }
 QString FrmTbl5::MonthText() const { return ComboM[0]->currentText().left(2); }
+QString FrmTbl5::OpenedYear(int tab) const { return Opened.Text(tab, ComboY[0]); }
+QString FrmTbl5::OpenedMonth(int tab) const { return Opened.Text(tab, ComboM[0]); }
 QString FrmTbl5::WeekDigit() const {
   const QString t = ComboWeek->currentText();
   return t.isEmpty() ? QStringLiteral("0") : t.left(1);
@@ -424,6 +426,7 @@ void FrmTbl5::Open_Run() {
   main->setCursor(Qt::WaitCursor);
   Tbl_ClaimMonth = (YearText() + MonthText()).leftJustified(8, QLatin1Char(' '));
   const int tab = Tab();
+  Opened.Keep(tab, {ComboY[0], ComboM[0], ComboD[0]});
   ClaimGrid_ClearBlock(*this, tab);
   const QString yyyymm = Tbl_ClaimMonth.left(6);
   switch (tab) {

@@ -4,6 +4,7 @@
 // and the header sort; the tab reads and prints that later work adds are reached through Tbl5_Hooks.
 #pragma once
 #include "statistics/frame/tbl_forward.h"
+#include "statistics/frame/tbl_opened.h"
 
 namespace qel {
 
@@ -105,6 +106,10 @@ class FrmTbl5 : public QWidget {
 
   // --- what the tab reads take from the window ----------------------------------------------------
   int Tab() const;
+  // The claim month of each tab as its last Open read it, for its prints and graph.
+  TblOpened Opened;
+  QString OpenedYear(int tab) const;   // the year entry ("2026년")
+  QString OpenedMonth(int tab) const;  // the month entry ("11월")
   // The year's four digits, the month's two.
   QString YearText() const;
   QString MonthText() const;

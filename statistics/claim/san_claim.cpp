@@ -373,7 +373,7 @@ bool SanClaim_Print(FrmTbl5& w, int index) {
     p.rowHeaders = p.rowNumbers = false;
     p.fitToPage = true;
     p.header = QStringLiteral("/fn\"굴림체\"/fz\"12\"/fb1/fi0/fu1/fk0/c 산재 진료비신청 내역서 (") +
-               w.ComboY[0]->currentText() + QStringLiteral(" ") + w.ComboM[0]->currentText() + QStringLiteral("분)/n/n/n");
+               w.OpenedYear(w.Tab()) + QStringLiteral(" ") + w.OpenedMonth(w.Tab()) + QStringLiteral("분)/n/n/n");
     ok = Grid_Print(*w.Sp_W_San[1], p, Tbl_PrintPrinter(), &err);
   }
   if (!ok && !err.isEmpty()) Msg_Box(err, vbExclamation, QStringLiteral("확인"));

@@ -556,6 +556,7 @@ void FrmTbl2::Cmdmain_Click(int index) {
       break;
     }
     case 3:
+      Opened.Keep(tab, {TabTbl->currentWidget()});
       switch (tab) {
         case 0: Medi_List_Search(); break;
         case 1:

@@ -5,6 +5,7 @@
 // margin boxes, the class lists, the usage tab's selection panel and the DUR tab's selection.
 #pragma once
 #include "statistics/frame/tbl_forward.h"
+#include "statistics/frame/tbl_opened.h"
 
 #include "statistics/frame/tbl_activation.h"
 
@@ -132,6 +133,8 @@ class FrmTbl2 : public QWidget {
 
   // --- what the searches take from the window ----------------------------------------------------
   int Tab() const;
+  // The period boxes of each tab as its last Open read them, for its prints.
+  TblOpened Opened;
   // The print-margin slot of the current tab (tab 1: of the shown result tab).
   int MarginSlot() const;
   // Copies the usage tab's dates into the period globals (before every button).

@@ -71,7 +71,8 @@ void Tbl2_Grid_Print(FrmTbl2& w, int kind, int subKind) {
       const QString date = dated ? QStringLiteral("(출력일:") + Print_Date() + QStringLiteral(")") : QString();
       Print_Block(g, rows.first, rows.last, 1, lastCols[subKind - 1], 11 + subKind,
                   kTitleStyle + QStringLiteral("/l") + QString::fromUtf8(names[subKind - 1]) + QStringLiteral("/n") +
-                      w.SDate[0]->text() + QStringLiteral("~") + w.SDate[1]->text() + date + QStringLiteral("/n"));
+                      w.Opened.Text(w.Tab(), w.SDate[0]) + QStringLiteral("~") + w.Opened.Text(w.Tab(), w.SDate[1]) + date +
+                      QStringLiteral("/n"));
       break;
     }
     case 3: {

@@ -1,6 +1,7 @@
 #include "statistics/income/frm_tbl4.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -57,6 +58,8 @@ const char* const kTbl4Tabs[] = {"진료비 수납 현황", "일자별 인원 �
                                  "DRG 수입 현황",    "입원 수입 현황",     "건강생활유지비 차감현황"};
 const char* const kTbl4Sub1[] = {"일  반", "보  험", "보  호", "자  보", "산  재", "공  상", "합  계"};
 const char* const kTbl4Measures[] = {"인원수", "총진료비", "청구액", "본인부담", ".", "."};
+
+QString Receipts_DateText(const QString& ymd) { return ymd.left(4) + QLatin1Char('-') + ymd.mid(4, 2) + QLatin1Char('-') + ymd.mid(6, 2); }
 
 QStringList Tbl4_List(const char* const* items, int n, bool all) {
   QStringList l;
@@ -187,6 +190,10 @@ FrmTbl4::FrmTbl4(QWidget* parent) : QWidget(parent) {
       top->addWidget(Option1[size_t(i)]);
     }
     Option1[0]->setChecked(true);
+    // a group of their own: the hidden rounding option below is a radio of the same page, and without
+    // it a click on the chosen "월간" would clear it and Open would run the year report
+    auto* modes = new QButtonGroup(page);
+    for (QRadioButton* b : Option1) modes->addButton(b);
     const char* const blocks[][2] = {{"SPnl_3", "외 래"}, {"SPnl_1", "입 원"}, {"SPnl_2", "합 계"}};
     for (const auto& b : blocks) {
       auto* l = new QLabel(QString::fromUtf8(b[1]), page);
@@ -460,6 +467,7 @@ bool FrmTbl4::MonthMode() const { return Option1[0]->isChecked(); }
 bool FrmTbl4::GraphShown() const { return !Pnltbl[2]->isHidden(); }
 QString FrmTbl4::YearText() const { return ComboY->currentText().left(4); }
 QString FrmTbl4::MonthText() const { return ComboM->currentText().left(2); }
+QString FrmTbl4::KindsPeriod_Text() const { return Kinds_Year + Kinds_Month + Kinds_Days; }
 
 int FrmTbl4::MarginSlot() const {
   switch (Tab()) {
@@ -510,7 +518,10 @@ void FrmTbl4::IncomePeriod_Run() {
   for (const IncomeRun& run : runs) {
     switch (tab) {
       case 0:
-        if (!Chkday->isChecked()) Sptbl0[0]->SetMaxRows(0);
+        if (!Chkday->isChecked()) {
+          Sptbl0[0]->SetMaxRows(0);
+          Receipts_Period[0] = Receipts_DateText(run.cond.from) + QStringLiteral("~") + Receipts_DateText(run.cond.to);
+        }
         if (!VisitReceipts_List(*this, run.path, run.cond)) return;
         break;
       case 1:
@@ -565,8 +576,11 @@ void FrmTbl4::Open_Run(bool right) {
     case 0: {
       const QString a = SDate0[0]->text(), b = SDate0[1]->text();
       Tbl_Period = {a.left(4), a.mid(5, 2), a.mid(8, 2), b.left(4), b.mid(5, 2), b.mid(8, 2)};
+      // every Open shows its period once: a ticked "누적" adds the years of this period, not the last Open's rows
+      Sptbl0[0]->SetMaxRows(0);
       Sptbl0[2]->SetMaxRows(0);
       Sptbl0[1]->SetMaxRows(0);
+      Receipts_Period.fill(a + QStringLiteral("~") + b);
       IncomePeriod_Run();
       break;
     }
@@ -578,6 +592,13 @@ void FrmTbl4::Open_Run(bool right) {
       }
       Tbl_Period = {YearText(), MonthText(), QStringLiteral("01"), YearText(), MonthText(), QStringLiteral("31")};
       for (Spread* g : SpTbl1) g->ClearRange(1, 1, 32, 18, true);
+      Kinds_Year = ComboY->currentText();
+      Kinds_Month = MonthMode() ? ComboM->currentText() : QString();
+      Kinds_Days.clear();
+      // the tax sheet taken from these grids reads the receivables of the same visits
+      Semu_BuiltCond = {Tbl_Period.FromYear + (MonthMode() ? MonthText() + QStringLiteral("01") : QStringLiteral("0101")),
+                        Tbl_Period.FromYear + (MonthMode() ? MonthText() + QStringLiteral("31") : QStringLiteral("1231")),
+                        DeptFilter(), RoomFilter()};
       if (MonthMode()) IncomePeriod_Run();
       else IncomeYear_Sum(*this);
       break;
@@ -587,10 +608,12 @@ void FrmTbl4::Open_Run(bool right) {
         Msg_Box(QStringLiteral("검색 기간을 확인하세요 !!"), vbExclamation, QStringLiteral("에러"));
         break;
       }
+      Misu_Period = chkMisudate->isChecked() ? sdMisu1->text() + QStringLiteral("~") + sdMisu2->text() : QString();
       Misu_Report(*this);
       break;
     case 3:
       Tbl_Period = {YearText(), MonthText(), QStringLiteral("01"), YearText(), MonthText(), QStringLiteral("31")};
+      Diving_Period = ComboY->currentText() + ComboM->currentText();
       IncomePeriod_Run();
       break;
     case 4:
@@ -600,7 +623,10 @@ void FrmTbl4::Open_Run(bool right) {
       break;
     case 5: IpIncome_Report(*this); break;
     case 6:
-      if (SDate6[0]->text() <= SDate6[1]->text()) M3Approval_List(*this);
+      if (SDate6[0]->text() <= SDate6[1]->text()) {
+        Approvals_Period = SDate6[0]->text() + QStringLiteral("~") + SDate6[1]->text();
+        M3Approval_List(*this);
+      }
       else Msg_Box(QStringLiteral("검색 기간을 확인하세요 !!"), vbExclamation, QStringLiteral("에러"));
       break;
     default: break;

@@ -8,6 +8,7 @@
 
 #include "core/currency.h"
 #include "statistics/income/income_graph.h"
+#include "statistics/income/income_runs.h"
 
 namespace qel {
 
@@ -28,6 +29,21 @@ class FrmTbl4 : public QWidget {
   // The tax-report totals of the last build and the rows behind each.
   Currency Semu_RefundOnly, Semu_MisuIn, Semu_Misu, Semu_RefundDiff;
   std::array<int32_t, 4> Semu_Count{};
+  // The period each shown list was made for, which its print names: a date box or list changed after
+  // the Open does not change what the list holds. Empty before the first Open.
+  // tab 0, per list: "yyyy-mm-dd~yyyy-mm-dd"; the status list without "누적" holds only the last year's part
+  std::array<QString, 2> Receipts_Period;
+  QString Kinds_Year;        // tab 1: the year entry of the Open ("2027년")
+  QString Kinds_Month;       // the month entry ("01월"); empty for the year report
+  QString Kinds_Days;        // the tax build's days (" 1일~15일"), empty for whole months
+  QString SemuList_Period;   // the tax build: "yyyy-mm-dd~yyyy-mm-dd"
+  QString Approvals_Period;  // tab 6: "yyyy-mm-dd~yyyy-mm-dd"
+  QString Diving_Period;     // tab 3: the year and month entries
+  QString Misu_Period;       // tab 2: "yyyy-mm-dd~yyyy-mm-dd" when the period box was ticked
+  // The condition the tax build read, so the print sheet's receivables cover the same visits.
+  IncomeCond Semu_BuiltCond;
+  // The kinds grids' period as their print and graph name it ("2027년01월", "2027년").
+  QString KindsPeriod_Text() const;
 
   // --- bar -----------------------------------------------------------------------------------------
   std::array<QComboBox*, 2> SCombo{};  // 0 department, 1 consulting room

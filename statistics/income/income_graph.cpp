@@ -43,9 +43,12 @@ bool IncomeGraph_Build(FrmTbl4& w, bool year) {
   w.graph.title = Trim(w.ComboGrp[0]->currentText()) + QLatin1Char(' ') + Trim(w.ComboGrp[1]->currentText()) +
                   QLatin1Char(' ') + Trim(w.ComboGrp[2]->currentText()) + QStringLiteral(" 비율");
   const QString today = Clock_Today().toString(QStringLiteral("yyyy-MM-dd"));
-  w.graph.bottomTitle = year ? w.ComboY->currentText() + QStringLiteral(" (출력일:") + today + QLatin1Char(')')
-                             : w.ComboY->currentText() + QLatin1Char(' ') + w.ComboM->currentText() +
-                                   QStringLiteral(" (출력일:") + today + QLatin1Char(')');
+  // the period of the grids drawn, not of lists changed since their Open
+  const bool opened = !w.Kinds_Year.isEmpty();
+  const QString y = opened ? w.Kinds_Year : w.ComboY->currentText();
+  const QString m = opened ? w.Kinds_Month + w.Kinds_Days : w.ComboM->currentText();
+  w.graph.bottomTitle = year || m.isEmpty() ? y + QStringLiteral(" (출력일:") + today + QLatin1Char(')')
+                                            : y + QLatin1Char(' ') + m + QStringLiteral(" (출력일:") + today + QLatin1Char(')');
   const int gridIndex = w.ComboGrp[0]->currentIndex() < 0 ? 6 : w.ComboGrp[0]->currentIndex();
   const int block = w.ComboGrp[1]->currentIndex();
   const int first = block < 0 ? 0 : 1 + 6 * block;

@@ -1,7 +1,6 @@
 // The table prints of the income window: each report's grid with its title, page heads and margins.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 
 #include "core/vb_convert.h"
 #include "platform/print/grid_print.h"
@@ -58,7 +57,7 @@ void IncomeTable_Print(FrmTbl4& w, int report, int sub) {
       p.col2 = onlyReceipts ? 14 : 13;
       slot = 31 + sub;
       p.header = kPrintHead + QStringLiteral("/l") + (sub == 0 ? QStringLiteral("진료비수납현황") : QStringLiteral("진료비수납보고")) +
-                 QStringLiteral("/n") + w.SDate0[0]->text() + QStringLiteral("~") + w.SDate0[1]->text() + period;
+                 QStringLiteral("/n") + w.Receipts_Period[size_t(sub)] + period;
       break;
     }
     case 2: {
@@ -71,7 +70,7 @@ void IncomeTable_Print(FrmTbl4& w, int report, int sub) {
       p.col2 = 18;
       slot = 33;
       p.header = kPrintHead + QStringLiteral("/c일자별인원및수입") + QString::fromUtf8(kTitles[sub]) + QStringLiteral(" : ") +
-                 w.ComboY->currentText() + w.ComboM->currentText() + QStringLiteral("분/n/fu0/l") + QString(15, QLatin1Char(' ')) +
+                 w.KindsPeriod_Text() + QStringLiteral("분/n/fu0/l") + QString(15, QLatin1Char(' ')) +
                  QStringLiteral("외  래") + QString(27, QLatin1Char(' ')) + QStringLiteral("입  원") +
                  QString(27, QLatin1Char(' ')) + QStringLiteral("합  계");
       p.footer = QStringLiteral("/fn\"굴림체\"/fz\"10\"/fb1/fi0/fu1/fk0/fs1/c(출력일:") + Print_Today() + QStringLiteral(")");
@@ -83,7 +82,9 @@ void IncomeTable_Print(FrmTbl4& w, int report, int sub) {
       p.col1 = 1;
       p.col2 = 9;
       slot = 34;
-      p.header = kPrintHead + QStringLiteral("/c미수금현황 (출력일:") + Print_Today() + QStringLiteral(")/n");
+      p.header = kPrintHead + QStringLiteral("/c미수금현황 ") +
+                 (w.Misu_Period.isEmpty() ? QString() : QStringLiteral("마지막발생일 ") + w.Misu_Period + QLatin1Char(' ')) +
+                 QStringLiteral("(출력일:") + Print_Today() + QStringLiteral(")/n");
       break;
     case 4:
       g = w.Sptbl0[2];
@@ -92,7 +93,8 @@ void IncomeTable_Print(FrmTbl4& w, int report, int sub) {
       p.col2 = 10;
       slot = 34;
       p.gridLines = true;
-      p.header = kPrintHead + QStringLiteral("/c잠수질병 진료비 청구 내역서 (출력일:") + Print_Today() + QStringLiteral(")/n");
+      p.header = kPrintHead + QStringLiteral("/c잠수질병 진료비 청구 내역서 ") + w.Diving_Period + QStringLiteral(" (출력일:") +
+                 Print_Today() + QStringLiteral(")/n");
       break;
     case 5:
     case 6:
@@ -118,7 +120,7 @@ void IncomeTable_Print(FrmTbl4& w, int report, int sub) {
       slot = 31 + sub;
       p.header = kPrintHead + QStringLiteral("/l") +
                  (sub == 0 ? QStringLiteral("일자별 진료확인번호") : QStringLiteral("조합별 진료확인번호")) + QStringLiteral("/n") +
-                 w.SDate6[0]->text() + QStringLiteral("~") + w.SDate6[1]->text() + period;
+                 w.Approvals_Period + period;
       break;
     default: return;
   }

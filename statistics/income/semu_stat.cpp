@@ -1,6 +1,8 @@
 #include "statistics/income/semu_stat.h"
 
 #include <QApplication>
+#include <QDate>
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -60,6 +62,13 @@ IncomeCond Semu_Cond(const FrmTbl4& w) {
   return c;
 }
 
+// A date of the build's range as the paper names it: the chosen day "31" of a shorter month is its last day.
+QString Semu_DateText(const QString& ymd) {
+  const QDate first(int(Val(ymd.left(4))), int(Val(ymd.mid(4, 2))), 1);
+  const int day = first.isValid() ? std::min(int(Val(ymd.mid(6, 2))), first.daysInMonth()) : int(Val(ymd.mid(6, 2)));
+  return ymd.left(4) + QLatin1Char('-') + ymd.mid(4, 2) + QLatin1Char('-') + QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
+}
+
 double Semu_Num(const Spread& g, int r, int c) { return Tbl_CellNumber(g.GetText(r, c)); }
 
 }  // namespace
@@ -108,7 +117,15 @@ void SemuStat_Run(FrmTbl4& w) {
     Tbl_Period.ToMonth = QStringLiteral("12");
   }
   for (Spread* g : w.SpTbl1) g->ClearRange(1, 1, 32, 18, true);
-  SemuStat_Build(w, Income_ListPath(Tbl_Period.FromYear), Semu_Cond(w));
+  const IncomeCond cond = Semu_Cond(w);
+  // what the grids, the list and the sheet now hold, as their prints name it
+  w.Semu_BuiltCond = cond;
+  w.Kinds_Year = w.ComboY->currentText();
+  w.Kinds_Month = w.MonthMode() ? w.ComboM->currentText() : QString();
+  const bool wholeMonths = w.cboDay[0]->currentIndex() == 0 && w.cboDay[1]->currentIndex() == 30;
+  w.Kinds_Days = wholeMonths ? QString() : QStringLiteral(" %1일~%2일").arg(w.cboDay[0]->currentText(), w.cboDay[1]->currentText());
+  w.SemuList_Period = Semu_DateText(cond.from) + QStringLiteral("~") + Semu_DateText(cond.to);
+  SemuStat_Build(w, Income_ListPath(Tbl_Period.FromYear), cond);
   w.SpTbl1View[0]->setFocus();
 }
 
@@ -245,11 +262,16 @@ void SemuSheet_Fill(FrmTbl4& w) {
   w.lblPrintSemu->setText(Semu_SummaryText(w, true));
   w.pnlPrintSemu->show();
   w.pnlPrintSemu->raise();
-  if (w.MonthMode())
-    s.SetText(2, 5, QString(6, QLatin1Char(' ')) + w.YearText() + QStringLiteral("년 ") + QString::number(int(Val(w.MonthText()))) +
-                        QStringLiteral("월 수입현황"));
+  // the sheet carries the grids' totals, so it names the period they were built for
+  const bool built = !w.Kinds_Year.isEmpty();
+  const QString year = built ? w.Kinds_Year.left(4) : w.YearText();
+  const bool monthly = built ? !w.Kinds_Month.isEmpty() : w.MonthMode();
+  const QString month = built ? w.Kinds_Month.left(2) : w.MonthText();
+  if (monthly)
+    s.SetText(2, 5, QString(6, QLatin1Char(' ')) + year + QStringLiteral("년 ") + QString::number(int(Val(month))) +
+                        QStringLiteral("월") + w.Kinds_Days + QStringLiteral(" 수입현황"));
   else
-    s.SetText(2, 5, QString(8, QLatin1Char(' ')) + w.YearText() + QStringLiteral("년도 수입현황"));
+    s.SetText(2, 5, QString(8, QLatin1Char(' ')) + year + QStringLiteral("년도") + w.Kinds_Days + QStringLiteral(" 수입현황"));
   s.SetText(3, 10, Setting_ClinicName().isEmpty() ? QString() : QStringLiteral("  ") + Setting_ClinicName());
   s.ClearRange(5, 3, 10, 10, true);
   s.ClearRange(13, 3, 18, 10, true);
@@ -261,21 +283,23 @@ void SemuSheet_Fill(FrmTbl4& w) {
       s.SetText(13 + i, kSheetCol[k], g.GetText(32, 7 + k));
     }
   }
-  // the receivables of the period, by class
-  Tbl_Period.FromYear = w.YearText();
-  if (w.MonthMode()) {
+  // the receivables of the period the grids were built for, by class
+  if (w.Semu_BuiltCond.from.isEmpty()) {
+    Tbl_Period.FromYear = w.YearText();
     Tbl_Period.FromMonth = Tbl_Period.ToMonth = w.MonthText();
-  } else {
-    Tbl_Period.FromMonth = QStringLiteral("01");
-    Tbl_Period.ToMonth = QStringLiteral("12");
+    if (!w.MonthMode()) {
+      Tbl_Period.FromMonth = QStringLiteral("01");
+      Tbl_Period.ToMonth = QStringLiteral("12");
+    }
   }
+  const IncomeCond misuCond = w.Semu_BuiltCond.from.isEmpty() ? Semu_Cond(w) : w.Semu_BuiltCond;
   std::array<int64_t, 22> misu{};
-  const QString listPath = Income_ListPath(Tbl_Period.FromYear);
+  const QString listPath = Income_ListPath(misuCond.from.isEmpty() ? w.YearText() : misuCond.from.left(4));
   QString err;
   auto db = Tbl_RunDb_Open(listPath, &err);
   if (db) {
     QVariantList args;
-    const QString sql = QStringLiteral("select gb1, sum(mprice), sum(iprice) from list where ") + Semu_Cond(w).Sql(args) +
+    const QString sql = QStringLiteral("select gb1, sum(mprice), sum(iprice) from list where ") + misuCond.Sql(args) +
                         QStringLiteral(" and gb3 <> 8 and (mprice > 0 or iprice > 0) group by gb1");
     Query q(*db, sql);
     q.BindAll(args);
@@ -399,8 +423,8 @@ bool SemuList_GridPrint(FrmTbl4& w) {
   p.leftMargin = Tbl_MarginLeft[33];
   p.topMargin = Tbl_MarginTop[33];
   p.footer = QStringLiteral("/c/p");
-  p.header = QStringLiteral("/fn\"굴림체\"/fz\"14\"/fb1/fi0/fu1/fk0/fs1/l세무신고통계 리스트/n") + w.SDate0[0]->text() +
-             QStringLiteral("~") + w.SDate0[1]->text() + QStringLiteral("(출력일:") +
+  p.header = QStringLiteral("/fn\"굴림체\"/fz\"14\"/fb1/fi0/fu1/fk0/fs1/l세무신고통계 리스트/n") + w.SemuList_Period +
+             QStringLiteral("(출력일:") +
              Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(")/n");
   QString err;
   if (!Grid_Print(g, p, Tbl_PrintPrinter(), &err)) {

@@ -789,6 +789,7 @@ void FrmTbl3::Open_Run() {
   {
     // the wait cursor, and the progress bar painted as the run moves it
     Busy_Run busy(Prgtbl);
+    Opened.Keep(Tab(), {TabTbl->currentWidget()});
     Open_Tab();
   }
   running = false;

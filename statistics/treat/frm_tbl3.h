@@ -4,6 +4,7 @@
 // in QelChart.ini, the tab switch, the margin slots, the command dispatch per tab and the name search;
 // the tab runs that later work adds are reached through Tbl3_Hooks.
 #pragma once
+#include "statistics/frame/tbl_opened.h"
 #include "statistics/frame/tbl_forward.h"
 
 #include "statistics/frame/tbl_setup.h"
@@ -163,6 +164,8 @@ class FrmTbl3 : public QWidget {
   void pnlPerList_Close();
 
   int Tab() const;
+  // The period boxes and lists of each tab as its last Open read them, for its prints.
+  TblOpened Opened;
   int Sub() const;  // the sub-tab of tab 1 or 4; 0 elsewhere
   int Slot() const { return Tbl3_MarginSlot(Tab(), Sub()); }
   // Sets the period globals from two date pickers.

@@ -161,6 +161,9 @@ void DiagnosedPatient_AddCode(FrmTbl3& w) {
   w.txtFind->setFocus();
 }
 
+// The diagnosed-patient search keeps its month apart from the tab's Open.
+constexpr int kDiagnosedSearch = 100;
+
 void DiagnosedPatient_Search(FrmTbl3& w) {
   QSet<QString> chosen;
   for (int i = 0; i < w.lstFind->count(); ++i)
@@ -186,6 +189,7 @@ void DiagnosedPatient_Search(FrmTbl3& w) {
   g.ClearRange(1, 1, g.MaxRows(), g.MaxCols(), true);
   g.SetMaxRows(0);
   const QString yyyymm = w.ComboY9->currentText().left(4) + w.ComboM9->currentText().left(2);
+  w.Opened.Keep(kDiagnosedSearch, {w.ComboY9, w.ComboM9});
   const QString path = Tbl_DbChartPrefix + yyyymm.mid(2) + QStringLiteral(".mdb");
   QStringList tables{QStringLiteral("dis")};
   if (yyyymm >= QLatin1String("200707")) tables << QStringLiteral("DisDay");
@@ -258,8 +262,8 @@ void DiagnosedPatient_Print(FrmTbl3& w) {
     p.row2 = last;
     p.col1 = 1;
     p.col2 = 9;
-    p.header = QStringLiteral("/c/fn\"굴림체\"/fz\"12\"/fb1/fi0/fu0/fk0/fs1/l/n/n") + w.ComboY9->currentText() + QLatin1Char(' ') +
-               w.ComboM9->currentText() + QStringLiteral(" 진단환자목록(출력일:") + Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) +
+    p.header = QStringLiteral("/c/fn\"굴림체\"/fz\"12\"/fb1/fi0/fu0/fk0/fs1/l/n/n") + w.Opened.Text(kDiagnosedSearch, w.ComboY9) + QLatin1Char(' ') +
+               w.Opened.Text(kDiagnosedSearch, w.ComboM9) + QStringLiteral(" 진단환자목록(출력일:") + Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) +
                QStringLiteral(")/n");
     p.footer = QStringLiteral("/c/p");
     p.leftMargin = Tbl_MarginLeft[31];

@@ -895,10 +895,10 @@ void Physio_LedgerPage(const Spread& ledger, Spread& page, int first) {
 void Tbl3_Physio_Print(FrmTbl3& w) {
   Tbl_Printer_Select();
   if (w.physioKind == 0) {
-    const QString y = Trim(w.ComboY8->currentText());
+    const QString y = Trim(w.Opened.Text(w.Tab(), w.ComboY8));
     if (w.physioYearly == 0)
       Tbl3_TablePrintFrm(*w.spTbl8[0], true, true, 1, Spread::ActionSmartPrint,
-                         QStringLiteral("물리치료수가현황(") + y + QLatin1Char(' ') + Trim(w.ComboM8->currentText()) + QLatin1Char(')'),
+                         QStringLiteral("물리치료수가현황(") + y + QLatin1Char(' ') + Trim(w.Opened.Text(w.Tab(), w.ComboM8)) + QLatin1Char(')'),
                          kPhysioPrintSlot);
     else
       Tbl3_TablePrintFrm(*w.spTbl8[1], true, true, 1, Spread::ActionSmartPrint,
@@ -906,8 +906,8 @@ void Tbl3_Physio_Print(FrmTbl3& w) {
   } else if (w.physioKind == 1) {
     const Spread& ledger = *w.spTbl8[2];
     Spread& page = *w.SpTmp[1];
-    const QString title = QStringLiteral("물리치료일일대장 (") + Trim(w.SDate8[0]->text()) + QStringLiteral(" ~ ") +
-                          Trim(w.SDate8[1]->text()) + QLatin1Char(')');
+    const QString title = QStringLiteral("물리치료일일대장 (") + Trim(w.Opened.Text(w.Tab(), w.SDate8[0])) + QStringLiteral(" ~ ") +
+                          Trim(w.Opened.Text(w.Tab(), w.SDate8[1])) + QLatin1Char(')');
     for (int r = 1; r <= ledger.MaxRows(); r += 120) {
       page.ClearRange(5, 1, page.MaxRows(), page.MaxCols(), false);
       page.SetText(2, 3, QStringLiteral("      ") + title);

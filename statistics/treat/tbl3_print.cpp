@@ -97,10 +97,11 @@ bool Tbl3_PrintMarked(const Spread& g, int startCol, int endCol, int lastCol, co
 
 namespace {
 
-QString Tbl3Print_Text(const QDateEdit* d) { return Trim(d->text()); }
+// A period box of the tab printed, as its Open read it.
+QString Tbl3Print_Text(const FrmTbl3& w, const QDateEdit* d) { return Trim(w.Opened.Text(w.Tab(), d)); }
 
 void Tbl3Print_Items(FrmTbl3& w) {
-  const QString from = Tbl3Print_Text(w.SDate4[0]), to = Tbl3Print_Text(w.SDate4[1]);
+  const QString from = Tbl3Print_Text(w, w.SDate4[0]), to = Tbl3Print_Text(w, w.SDate4[1]);
   auto item = [&](const QString& title) {
     return QStringLiteral("/fn\"굴림체\"/fz\"12\"/fb1/fi0/fu1/fk0/fs0/l") + title + QStringLiteral("/n") + from + QLatin1Char('~') +
            to + QStringLiteral(" (출력일:") + Clock_Today().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(')');
@@ -135,7 +136,7 @@ void Tbl3Print_Disease(FrmTbl3& w) {
   // an empty, cancelled or non-numeric answer, or one below 1, prints nothing
   if (!ok || n < 1) return;
   if (n > 4) n = 1;
-  const QString ym = Trim(w.ComboY9->currentText()) + QLatin1Char(' ') + Trim(w.ComboM9->currentText()) + QLatin1Char(')');
+  const QString ym = Trim(w.Opened.Text(w.Tab(), w.ComboY9)) + QLatin1Char(' ') + Trim(w.Opened.Text(w.Tab(), w.ComboM9)) + QLatin1Char(')');
   if (n <= 3) {
     const char* const titles[] = {"병명별통계-진료비분석(", "병명별통계-진료비통게(", "병명별통계-연령별분석("};
     const int orientation = n == 2 && !w.chk9[2]->isChecked() ? 1 : 2;
@@ -165,12 +166,12 @@ void Tbl3_Tab_Print(FrmTbl3& w) {
   switch (w.Tab()) {
     case 0:
       Tbl3_PrintMarked(*w.SpTbl1, 11, 12, 10,
-                       Tbl3_TitledHeader(QStringLiteral("개인별 진료현황"), Tbl3Print_Text(w.SDate1[0]), Tbl3Print_Text(w.SDate1[1])), 21);
+                       Tbl3_TitledHeader(QStringLiteral("개인별 진료현황"), Tbl3Print_Text(w, w.SDate1[0]), Tbl3Print_Text(w, w.SDate1[1])), 21);
       break;
     case 1: {
       const int sub = w.TabSub2->currentIndex() + 1;
       const bool plain = w.chkPrint->isChecked();
-      const QString from = Tbl3Print_Text(w.SDate2[0]), to = Tbl3Print_Text(w.SDate2[1]);
+      const QString from = Tbl3Print_Text(w, w.SDate2[0]), to = Tbl3Print_Text(w, w.SDate2[1]);
       if (sub == 1)
         Tbl3_PrintMarked(*w.SpTbl2, 11, 12, 10, Tbl3_TitledHeader(QStringLiteral("예방접종현황(개인별)"), from, to, !plain), 22);
       else
@@ -180,20 +181,20 @@ void Tbl3_Tab_Print(FrmTbl3& w) {
     }
     case 2:
       Tbl3_PrintMarked(*w.SpTbl3, 16, 17, 14,
-                       Tbl3_TitledHeader(QStringLiteral("등록환자현황"), Tbl3Print_Text(w.SDate3[0]), Tbl3Print_Text(w.SDate3[1])), 24);
+                       Tbl3_TitledHeader(QStringLiteral("등록환자현황"), Tbl3Print_Text(w, w.SDate3[0]), Tbl3Print_Text(w, w.SDate3[1])), 24);
       break;
     case 3: Tbl3Print_Items(w); break;
     case 4:
       if (w.DeliveryTab->currentIndex() == 0)
         Tbl3_PrintMarked(*w.SpTab4, 14, 15, 13,
-                         Tbl3_TitledHeader(QStringLiteral("분만 예정일"), Tbl3Print_Text(w.EdcDate[0]), Tbl3Print_Text(w.EdcDate[1])), 26);
+                         Tbl3_TitledHeader(QStringLiteral("분만 예정일"), Tbl3Print_Text(w, w.EdcDate[0]), Tbl3Print_Text(w, w.EdcDate[1])), 26);
       else
         Tbl3_PrintMarked(*w.SpTab41, 24, 25, 15,
-                         Tbl3_TitledHeader(QStringLiteral("분만기록 명단"), Tbl3Print_Text(w.EdcDate[2]), Tbl3Print_Text(w.EdcDate[3])), 27);
+                         Tbl3_TitledHeader(QStringLiteral("분만기록 명단"), Tbl3Print_Text(w, w.EdcDate[2]), Tbl3Print_Text(w, w.EdcDate[3])), 27);
       break;
     case 6:
       Tbl3_PrintMarked(*w.SpTbl7, 16, 17, 15,
-                       Tbl3_TitledHeader(QStringLiteral("만성질환관리료사용현황"), Tbl3Print_Text(w.SDate7[0]), Tbl3Print_Text(w.SDate7[1])), 29);
+                       Tbl3_TitledHeader(QStringLiteral("만성질환관리료사용현황"), Tbl3Print_Text(w, w.SDate7[0]), Tbl3Print_Text(w, w.SDate7[1])), 29);
       break;
     case 8: Tbl3Print_Disease(w); break;
     default: break;
