@@ -139,7 +139,7 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
   const QString todayKey = today + code;
   const int32_t received = Won(double(in.Received));
   const bool before200707 = date < QStringLiteral("20070701");
-  int32_t agreed = 0;  // the refund the cashier agreed to, for the row as last read
+  RefundQuestion agreed;  // the refund the cashier agreed to, with the figures it was asked with
 
   // The row is read, decided on and written; when another desk wrote it (or today's row) between the
   // read and the write, the write is given up and all of it done again from a fresh read.
@@ -204,12 +204,14 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
       Err_Proc.clear();
       return kListWrite_Declined;
     }
-    if (pay.Refund > 0 && pay.Refund != agreed) {
-      if (!in.AskRefund || !in.AskRefund(RefundQuestion{stored.SPrice, pay.Total, pay.Refund})) {
+    // asked again when the row read afresh gives other figures
+    const RefundQuestion asked{stored.SPrice, pay.Total, pay.Refund};
+    if (pay.Refund > 0 && !(asked.Received == agreed.Received && asked.Total == agreed.Total && asked.Refund == agreed.Refund)) {
+      if (!in.AskRefund || !in.AskRefund(asked)) {
         Err_Proc.clear();
         return kListWrite_Declined;
       }
-      agreed = pay.Refund;
+      agreed = asked;
     }
     const int32_t refund = pay.Refund;
     // a refund leaves what was received as it was: the money given back is the day's refund
