@@ -1,7 +1,8 @@
 // A settlement that would lower what a visit has received: asked first, naming the amount, and stored
 // as a refund of today (the visit keeps what it received and its time); what was paid is read for the
 // write, so a row another desk changed meanwhile is asked about afresh and never refunded twice; two
-// desks refunding one visit at once book it once.
+// desks refunding one visit at once book it once; a killed refund leaves the visit and today's row
+// refunded together or untouched.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "platform/ui/spread_view.h"
 #include "platform/win/path_local.h"
 #include "tests/desk/settle_fixture.h"
+#include "tests/support/write_race.h"
 
 namespace qel::test {
 namespace {
@@ -259,6 +261,87 @@ TEST_F(SettleRefund, TwoDesksRefundingOneVisitBookItOnce) {
   EXPECT_EQ(Outside("20261217100", "HPrice"), "15200");
   EXPECT_EQ(Outside("20261102100", "SPrice"), "19900");
   EXPECT_EQ(Outside("20261102100", "OdPrice"), "4700");
+}
+
+// Reopened visits of last month, one a save, each refunded 15,200 on its patient's row of today.
+constexpr int kRefundVisits = 80;
+QString Refund_Code(int desk, int k) { return QString::number(desk * 1000 + k); }
+
+class SettleRefundKills : public SettleTest {
+ public:
+  void SetUp() override {
+    SettleTest::SetUp();
+    auto db = Database::Open(List2026(), Database::ReadWrite);
+    ASSERT_TRUE(db && db->Begin());
+    for (int desk = 1; desk <= 2; ++desk)
+      for (int k = 1; k <= kRefundVisits; ++k)
+        ASSERT_TRUE(db->Exec("INSERT INTO list (Key, code, YMD, Tme, SPrice, SHPrice, OdPrice, tn3) "
+                             "VALUES (?, ?, '20261102', '09:12:00', 19900, 19900, 19900, ?)",
+                             {"20261102" + Refund_Code(desk, k), Refund_Code(desk, k), desk * 1000 + k}));
+    ASSERT_TRUE(db->Commit());
+    amounts_ = std::make_unique<Spread>(500, 2);
+    amounts_->SetText(3, 2, "4700");
+  }
+  static QString Of(const QString& key, const char* col) {
+    auto db = Database::Open(List2026(), Database::ReadOnly);
+    return db ? db->Scalar(QString("SELECT %1 FROM list WHERE Key = ?").arg(col), {key}).toString() : QString("-");
+  }
+  Write_Path Path() {
+    Write_Path p;
+    p.name = "settlement refund";
+    p.save = [this](Desk_Log& log, int desk, int k) {
+      Dialog_Script quiet;
+      ListWriteInput in;
+      in.Chart = &chart_;
+      in.Amounts = amounts_.get();
+      in.Received = -15200;
+      in.Paid = 19900;
+      in.AskRefund = [](const RefundQuestion&) { return true; };
+      chart_.ChartNo = Refund_Code(desk, k);
+      int16_t no = 0;
+      log.Start(k);
+      if (List_Write(in, "20261102", Refund_Code(desk, k), &no) == 0)
+        log.Ok(Refund_Code(desk, k), k);
+      else
+        log.Refused(k);
+    };
+    p.check = [](const QString& code, int, int) {
+      if (Of("20261217" + code, "HPrice") != "15200") return Held::Lost;
+      return Of("20261102" + code, "OdPrice") == "4700" && Of("20261102" + code, "SPrice") == "19900" ? Held::Whole
+                                                                                                         : Held::Overwritten;
+    };
+    // a visit settled to its share without its refund of today, or a refund without the visit's settlement
+    p.half = [] {
+      int half = 0;
+      for (int desk = 1; desk <= 2; ++desk)
+        for (int k = 1; k <= kRefundVisits; ++k)
+          half += (Of("20261102" + Refund_Code(desk, k), "OdPrice") == "4700") !=
+                  (Of("20261217" + Refund_Code(desk, k), "HPrice") == "15200");
+      return half;
+    };
+    p.doubled = [] {
+      return Count(List2026(), "SELECT count(*) FROM list WHERE YMD = '20261217' AND HPrice > 15200").toInt();
+    };
+    return p;
+  }
+  std::unique_ptr<Spread> amounts_;
+};
+
+TEST_F(SettleRefundKills, AKilledRefundLeavesTheVisitAndTodaysRowTogether) {
+  Kill_Plan plan;
+  plan.kills = 24;
+  plan.each = 3;
+  plan.steady = 30;
+  plan.journal = root_->Local(List2026()) + "-journal";
+  plan.seed = 177;
+  bool failed = true;
+  const Race_Tally t = Kill_Loop(Path(), plan, root_->Local("C:\\QEL"), &failed);
+  std::printf("refunds under kills: %s\n", qPrintable(t.Text()));
+  EXPECT_FALSE(failed);
+  EXPECT_GT(t.kills, plan.kills / 3) << "the kills fell inside the saves";
+  EXPECT_GE(t.acknowledged, plan.steady);
+  EXPECT_TRUE(t.Clean()) << t.Text().toStdString();
+  EXPECT_EQ(Integrity(List2026()), "ok");
 }
 
 }  // namespace
