@@ -660,6 +660,8 @@ bool frmPrice::Visit_ListWrite(const QString& chartNo) {
   in.Received = Received;
   in.Paid = int32_t(Paid);
   Refunded = 0;
+  Settled = ListSettled();
+  in.Settled = &Settled;
   in.AskRefund = [this](const RefundQuestion& q) {
     if (!Refund_Ask(q)) return false;
     Refunded = q.Refund;
@@ -667,6 +669,7 @@ bool frmPrice::Visit_ListWrite(const QString& chartNo) {
   };
   if (List_Write(in, chart_.VisitDate, chartNo, &DailyNo) == 0) return true;
   Refunded = 0;
+  Settled = ListSettled();
   if (chart_.Close_Sw) *chart_.Close_Sw = false;
   return false;
 }

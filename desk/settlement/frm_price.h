@@ -87,6 +87,8 @@ class frmPrice : public QDialog {
   int64_t Paid = 0;
   // The refund the last save booked (the cashier agreed to it), 0 when none: the receipt shows it.
   int32_t Refunded = 0;
+  // The payment the last save stored (Stored false before one): the papers print it.
+  ListSettled Settled;
   // The prescription panel's label fields (placed outside the visible area; the prescription list
   // fills them): insurance mark, patient name and number, pspid, medical-aid class, public duty,
   // the two diagnosis codes.

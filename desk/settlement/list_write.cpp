@@ -332,6 +332,15 @@ int16_t List_Write(const ListWriteInput& in, const QString& visitDate, const QSt
       return result < 0 ? 9 : result;
     }
     if (dailyNo) *dailyNo = int16_t(Rec_List.tn[3]);
+    if (in.Settled && payWrite) {
+      ListSettled& st = *in.Settled;
+      st.Stored = true;
+      st.Total = pay.Total;
+      // what the row held counts as paid before only where the total builds on it
+      st.PaidBefore = in.Paid > 0 || refund > 0 ? stored.SPrice : 0;
+      st.Taken = pay.Total - st.PaidBefore;
+      st.Refund = refund;
+    }
 
     // Only a saved row is mirrored: the outside reader never sees a settlement the list does not hold.
     const QString folder = Setting_VisionFolder();

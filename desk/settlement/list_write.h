@@ -17,6 +17,15 @@ struct RefundQuestion {
   int32_t Refund = 0;    // Received - Total: given back today
 };
 
+// What a settlement stored of the visit's payment, as its papers print it (filled on a save).
+struct ListSettled {
+  bool Stored = false;    // a payment was written (not a review's save of amounts only)
+  int32_t Total = 0;      // the visit's amount received after the settlement, less a refund (OdPrice)
+  int32_t PaidBefore = 0; // what the visit's row had received before it, as read for the write
+  int32_t Taken = 0;      // taken now (below 0 with a refund)
+  int32_t Refund = 0;     // given back today
+};
+
 // What List_Write reads of the settlement window.
 struct ListWriteInput {
   const PriceChart* Chart = nullptr;
@@ -29,6 +38,8 @@ struct ListWriteInput {
   // Asked, outside the write, when the settlement would lower what the visit has received; false:
   // nothing is written. Unset: never agreed.
   std::function<bool(const RefundQuestion&)> AskRefund;
+  // Where the saved payment goes (may be null).
+  ListSettled* Settled = nullptr;
 };
 
 // List_Write's result when the cashier did not agree to the refund: nothing written, nothing shown.
