@@ -118,6 +118,12 @@ QString Invoice_DefaultLabel(int row) {
   return row >= 11 && row <= 32 ? QString::fromUtf8(kLabels[row - 11]) : QString();
 }
 
+QString Invoice_RefundLine(Spread& s) {
+  for (int row = 25; row <= 35; ++row)
+    if (const QString t = Trim(s.GetText(row, 7)); t.startsWith(QStringLiteral("환불금액:"))) return t;
+  return QString();
+}
+
 frmPrintform::frmPrintform(InvoiceChart* chart, InvoiceDesk* desk) : chart_(chart), desk_(desk) {
   vaSpread1.SetMaxRows(60);
   vaSpread1.SetMaxCols(10);

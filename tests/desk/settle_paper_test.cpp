@@ -1,5 +1,5 @@
 // The settlement's papers print what is stored: the invoice printed on the PDF printer and read back,
-// and the text receipt on its port, against the visit's row read with the sqlite3 shell, for the roads
+// the POS slip and the text receipt on their port, against the visit's row read with the sqlite3 shell, for the roads
 // the desk takes by keys: a plain first settlement, an amount typed over two rows, order codes typed
 // into the amount row, a second settlement of the visit and a refund.
 #include <QApplication>
@@ -27,6 +27,8 @@
 
 namespace qel::test {
 namespace {
+
+enum class PaperKind { Invoice, Slip, Text };
 
 class SettlePaper : public SettleTest {
  public:
@@ -72,19 +74,20 @@ class SettlePaper : public SettleTest {
     p.waitForFinished(10000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
   }
-  // The window shown with the focus in the amount received, printing the invoice on the Windows
-  // printer only (or, oldForm, the text receipt on LPT1).
-  std::unique_ptr<frmPrice> Open(bool oldForm) {
+  // The window shown with the focus in the amount received, printing one paper: the invoice on the
+  // Windows printer, or the POS slip or (oldForm) the text receipt on LPT1.
+  std::unique_ptr<frmPrice> Open(PaperKind kind) {
+    const bool oldForm = kind == PaperKind::Text, port = kind != PaperKind::Invoice;
     chart_.OldForm = oldForm ? "YES" : "";
     auto w = std::make_unique<frmPrice>(chart_);
     w->show();
     w->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     w->Form_Activate();
-    w->PrintComBo->setCurrentIndex(oldForm ? 0 : 3);
-    w->PosCheck->setChecked(oldForm);
+    w->PrintComBo->setCurrentIndex(port ? 0 : 3);
+    w->PosCheck->setChecked(port);
     w->PrtCheck->setChecked(false);
-    w->PriceCheck->setChecked(!oldForm);
+    w->PriceCheck->setChecked(!port);
     w->InPriceView->setFocus();
     w->InPriceSpread->SetActiveCell(5, 2);
     return w;
@@ -141,9 +144,9 @@ const PaperRoad kRoads[] = {
 
 // Settles one road by keys (Insert prints and saves) and compares its paper with the stored rows:
 // adds the amounts compared and those that disagree (each disagreement also fails the test).
-void Paper_Road(SettlePaper& t, const PaperRoad& r, bool oldForm, int* compared, int* disagree) {
+void Paper_Road(SettlePaper& t, const PaperRoad& r, PaperKind kind, int* compared, int* disagree) {
   SCOPED_TRACE(r.name);
-  SCOPED_TRACE(oldForm ? "text receipt" : "invoice");
+  SCOPED_TRACE(kind == PaperKind::Invoice ? "invoice" : kind == PaperKind::Slip ? "POS slip" : "text receipt");
   auto same = [&](const char* what, qint64 paper, qint64 stored) {
     ++*compared;
     if (paper == stored) return;
@@ -168,10 +171,10 @@ void Paper_Road(SettlePaper& t, const PaperRoad& r, bool oldForm, int* compared,
   t.Visit(r.consult, r.tests, r.share);
   Print_Recorder* recorder = nullptr;
   std::unique_ptr<Print_Recorder> ports;
-  if (oldForm) recorder = (ports = std::make_unique<Print_Recorder>()).get();
+  if (kind != PaperKind::Invoice) recorder = (ports = std::make_unique<Print_Recorder>()).get();
   const qsizetype told = t.script_->Messages().size();
   if (r.answer) t.script_->Answer(r.answer);
-  auto w = t.Open(oldForm);
+  auto w = t.Open(kind);
   for (const QString& k : r.keys) {
     Type_Keys(k);
     Type_Key(Qt::Key_Return);
@@ -192,14 +195,26 @@ void Paper_Road(SettlePaper& t, const PaperRoad& r, bool oldForm, int* compared,
   EXPECT_EQ(Val(screen), double(total - paidBefore)) << screen.toStdString();
   EXPECT_EQ(received, refund > 0 ? r.before : total);
 
-  if (oldForm) {
+  if (kind != PaperKind::Invoice) {
     QString text;
+    const QByteArray mark = Cp949_Encode(kind == PaperKind::Text ? "영 수 증" : "외래 진료비 계산서.영수증");
     for (const PrintJob& j : recorder->Jobs())
-      if (j.raw && j.bytes.contains(Cp949_Encode("영 수 증"))) text += Cp949_Decode(j.bytes);
+      if (j.raw && j.bytes.contains(mark)) text += Cp949_Decode(j.bytes);
     ASSERT_FALSE(text.isEmpty());
-    same("영수액", Paper_At(text, "영 수 액 : \\\\"), now);
-    same("환불액", std::max<qint64>(0, Paper_At(text, "환 불 액 : ")), refund);
-    EXPECT_TRUE(Paper_Negatives(text).isEmpty()) << text.toStdString();
+    if (kind == PaperKind::Text) {
+      same("영수액", Paper_At(text, "영 수 액 : \\\\"), now);
+      same("환불액", std::max<qint64>(0, Paper_At(text, "환 불 액 : ")), refund);
+    } else {
+      same("진료비총액", Paper_At(text, "진료비총액\\[4\\]\\s*\\["), care);
+      same("환자부담총액", Paper_At(text, "환자부담총액\\[5\\]\\s*\\["), total);
+      same("이미납부금액", Paper_At(text, "이미납부금액\\[6\\]\\s*\\["), paidBefore);
+      same("현금수납금액", Paper_At(text, "현금수납금액\\s*\\["), now);
+      same("수납합계", Paper_At(text, "수납합계\\["), now);
+      same("환불금액", std::max<qint64>(0, Paper_At(text, "환불금액: ")), refund);
+    }
+    const QStringList negative = Paper_Negatives(text);
+    *disagree += int(negative.size());
+    EXPECT_TRUE(negative.isEmpty()) << negative.join(' ').toStdString() << "\n" << text.toStdString();
     return;
   }
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
@@ -215,13 +230,13 @@ void Paper_Road(SettlePaper& t, const PaperRoad& r, bool oldForm, int* compared,
   EXPECT_TRUE(negative.isEmpty()) << negative.join(' ').toStdString() << "\n" << text.toStdString();
 }
 
-TEST_F(SettlePaper, TheInvoiceAndTheTextReceiptPrintWhatTheBooksHold) {
+TEST_F(SettlePaper, TheInvoiceTheSlipAndTheTextReceiptPrintWhatTheBooksHold) {
   int compared = 0, disagree = 0;
-  for (bool oldForm : {false, true})
-    for (const PaperRoad& r : kRoads) Paper_Road(*this, r, oldForm, &compared, &disagree);
+  for (PaperKind kind : {PaperKind::Invoice, PaperKind::Slip, PaperKind::Text})
+    for (const PaperRoad& r : kRoads) Paper_Road(*this, r, kind, &compared, &disagree);
   RecordProperty("compared", compared);
   RecordProperty("disagree", disagree);
-  printf("papers %d, amounts compared %d, disagreements %d\n", int(2 * std::size(kRoads)), compared, disagree);
+  printf("papers %d, amounts compared %d, disagreements %d\n", int(3 * std::size(kRoads)), compared, disagree);
 }
 
 }  // namespace
