@@ -298,7 +298,8 @@ void frmPrintform::PrintSpread2_New_soge(Spread& s) {
   const Currency due = now > Currency() ? now : Currency();
   SetCur(s, 20, 8, due);
   SetCur(s, 19, 8, due);
-  const int64_t refund = pay.Refund > 0 ? pay.Refund : now < Currency() ? -now.WholeWon() : 0;
+  // what was paid before above what the visit comes to was given back (now or when it was refunded)
+  const int64_t refund = now < Currency() ? -now.WholeWon() : 0;
   if (refund > 0)
     for (int row = 25; row <= 35; ++row)
       if (Trim(s.GetText(row, 7)).isEmpty()) {

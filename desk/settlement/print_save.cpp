@@ -318,7 +318,7 @@ void frmPrice::Price_PrintSave() {
           t.NonCovered = float(Sum_Bi);
           // what was taken, as stored; money given back has its own line
           t.Received = float(std::max(0, Settled.Taken));
-          t.Refund = float(Settled.Refund);
+          t.Refund = float(std::max(0, Settled.PaidBefore - Settled.Total));
           Receipt_PrintText(port, t);
         }
         break;

@@ -1,7 +1,7 @@
 // The settlement's papers print what is stored: the invoice printed on the PDF printer and read back,
 // the POS slip and the text receipt on their port, against the visit's row read with the sqlite3 shell, for the roads
 // the desk takes by keys: a plain first settlement, an amount typed over two rows, order codes typed
-// into the amount row, a second settlement of the visit and a refund.
+// into the amount row, a second settlement of the visit, a refund and the refunded visit settled again.
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
@@ -132,6 +132,7 @@ struct PaperRoad {
   int consult, tests, share;
   QStringList keys;  // typed into the amount received, each followed by Enter; empty: as offered
   int answer;        // the refund question's answer (0: none asked)
+  int od = 0;        // the row's OdPrice before when it is not what it received (a refund booked)
 };
 
 const PaperRoad kRoads[] = {
@@ -140,6 +141,7 @@ const PaperRoad kRoads[] = {
     {"order codes in the amount row", "20261217", 0, 20620, 0, 6100, {"AA157", "641900350", "B0010"}, 0},
     {"second settlement", "20261217", 6100, 20620, 3450, 7200, {}, 0},
     {"refund", "20261102", 19900, 20000, 0, 4700, {}, vbYes},
+    {"refunded visit opened again", "20261102", 19900, 20000, 0, 4700, {}, 0, 4700},
 };
 
 // Settles one road by keys (Insert prints and saves) and compares its paper with the stored rows:
@@ -165,7 +167,10 @@ void Paper_Road(SettlePaper& t, const PaperRoad& r, PaperKind kind, int* compare
   if (r.before > 0) {
     Insert_Row(SettleTest::List2026(), "list",
                {{"Key", key}, {"code", "100"}, {"YMD", r.ymd}, {"Tme", "09:12:00"}, {"SPrice", r.before},
-                {"SHPrice", r.before}, {"SHPrice_CH", r.before}, {"OdPrice", r.before}, {"BPrice", r.before}, {"tn3", 3}});
+                {"SHPrice", r.before}, {"SHPrice_CH", r.before}, {"OdPrice", r.od ? r.od : r.before}, {"BPrice", r.before},
+                {"tn3", 3}});
+    // the refund booked today when the visit was refunded
+    if (r.od) Insert_Row(SettleTest::List2026(), "list", {{"Key", todayKey}, {"code", "100"}, {"YMD", "20261217"}, {"HPrice", r.before - r.od}});
     t.History(1, r.ymd.left(4) + "-" + r.ymd.mid(4, 2) + "-" + r.ymd.mid(6, 2), r.before);
   }
   t.Visit(r.consult, r.tests, r.share);
