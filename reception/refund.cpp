@@ -420,6 +420,17 @@ const char* const kRefundedAgain =
 
 }  // namespace
 
+void Refund_Book(ListRecord& row, bool found, const QString& ymd, const QString& chartNo, const QString& name,
+                 const QString& id, int32_t amount) {
+  if (!found) row = ListRecord();
+  row.Key = ymd + chartNo;
+  row.code = chartNo;
+  row.YMD = ymd;
+  row.Nm = name;
+  row.Id = id;
+  row.HPrice += amount;
+}
+
 int Refund_Gap(const QString& refYmd, int refDays, const QString& ymd) {
   if (refYmd.isEmpty()) return 31;
   int gap = int(Ymd_ToDate(refYmd).daysTo(Ymd_ToDate(ymd)));
@@ -535,17 +546,10 @@ QStringList Visit_Refund(PersonForm& form, const RefundTab& tab) {
         return dates;
       }
       if (book) {
-        Rec_List.Key = todayKey;
-        Rec_List.code = chartNo;
-        Rec_List.YMD = regDate;
-        Rec_List.Nm = form.PersonText(0);
-        Rec_List.Id = form.PersonMask(2);
         const int32_t todayRow = form.Today_Row();
-        if (todayRow > 0) {
-          // a refund booked earlier today (another refund, here or at another desk) stays beside this one
-          Rec_List.HPrice = (found ? Rec_List.HPrice : 0) + int32_t(Cell_Num(grid, todayRow, kPayHPrice));
-          Rec_List.IPrice = int32_t(Cell_Num(grid, todayRow, kPayIPrice));
-        }
+        Refund_Book(Rec_List, found, regDate, chartNo, form.PersonText(0), form.PersonMask(2),
+                    todayRow > 0 ? int32_t(Cell_Num(grid, todayRow, kPayHPrice)) : 0);
+        if (todayRow > 0) Rec_List.IPrice = int32_t(Cell_Num(grid, todayRow, kPayIPrice));
         Rec_List.IPrice_CH = Rec_List.IPrice - Rec_List.IPrice_CD;
         booking = Rec_List;
       }

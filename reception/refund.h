@@ -11,7 +11,14 @@ namespace qel {
 
 class PersonForm;
 class Spread;
+struct ListRecord;
 struct RefundTab;
+
+// A refund of the day booked on the patient's list row of the day (row as read; found false: a new
+// row that holds only the refund): the row's identity, and the amount added to what the row has
+// booked as refunded already (another refund of the day, here or at another desk, stays beside it).
+void Refund_Book(ListRecord& row, bool found, const QString& ymd, const QString& chartNo, const QString& name,
+                 const QString& id, int32_t amount);
 
 // The gap in days from a reference visit (yyyymmdd, "" for none: 31) to a visit, lessened by the
 // reference's medication days minus one when setting 200 is "YES".

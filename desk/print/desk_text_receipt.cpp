@@ -132,6 +132,8 @@ QByteArray Receipt_TextBytes(const TextReceipt& r) {
     o.raw("\x13").line(QStringLiteral("영 수 액 : ") + Rcpt_Plain(r.Received) + QStringLiteral("원"));
   else
     o.raw(escRed).t(QStringLiteral("영 수 액 : ") + Rcpt_Grouped(r.Received) + QStringLiteral("원")).raw(escBlack).nl();
+  // money given back is its own line, never a negative amount received
+  if (r.Refund > 0) o.line(QStringLiteral("환 불 액 : ") + Rcpt_Grouped(r.Refund) + QStringLiteral("원"));
   // 8, 9
   o.line(eq);
   o.line(QStringLiteral(" 위 금액을 영수하였습니다."));

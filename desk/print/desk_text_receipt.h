@@ -13,10 +13,10 @@ namespace qel {
 class Spread;
 
 // What the text receipt prints: the visit (date yyyymmdd, chart number, name), the visit totals
-// (already cut to 10 won) and the amount received.
+// (already cut to 10 won), the amount received and a refund given back (0: none, no line).
 struct TextReceipt {
   QString VisitDate, ChartNo, Name;
-  float Total = 0, Claim = 0, Share = 0, NonCovered = 0, Received = 0;
+  float Total = 0, Claim = 0, Share = 0, NonCovered = 0, Received = 0, Refund = 0;
   QString Reserve;  // the "예약:" line's text after "예약:" (empty: no reservation, no rule)
 };
 

@@ -80,8 +80,6 @@ void Format_Cell(Spread& s, int row, int col) {
   Put(s, row, col, QStringLiteral(" ") + Won_Grouped(won));
 }
 
-double Number(const QString& text) { return Is_Numeric(Trim(text)) ? To_Double(Trim(text)) : 0; }
-
 }  // namespace
 
 QString Invoice_TemplatePath() { return QStringLiteral("c:\\qel\\ss_tab\\외래진료비계산서.ss2"); }
@@ -118,6 +116,12 @@ QString Invoice_NightMark(int kind) {
 
 QString Invoice_DefaultLabel(int row) {
   return row >= 11 && row <= 32 ? QString::fromUtf8(kLabels[row - 11]) : QString();
+}
+
+QString Invoice_RefundLine(Spread& s) {
+  for (int row = 25; row <= 35; ++row)
+    if (const QString t = Trim(s.GetText(row, 7)); t.startsWith(QStringLiteral("환불금액:"))) return t;
+  return QString();
 }
 
 frmPrintform::frmPrintform(InvoiceChart* chart, InvoiceDesk* desk) : chart_(chart), desk_(desk) {
@@ -273,15 +277,13 @@ void frmPrintform::PrintSpread2_New_soge(Spread& s) {
   const Currency P2 = Cur(fee, 42, 5);
   // the patient total, cut to tens of won
   const Currency E = Currency::FromWon(int64_t(Fix((P1 + N).ToDouble() / 10)) * 10);
-  // the amount received: what is being typed, else the received row
-  Currency R;
-  const double typed = desk_ ? Number(desk_->Caption()) : 0;
-  if (typed > 0)
-    R = Currency::FromDouble(typed);
-  else if (desk_)
-    R = Cur(desk_->InPriceSpread(), 5, 2);
-  // a difference shows as the last non-covered row
-  if (R != E) {
+  // The amount received is the visit's as stored (never what is being typed): on a second settlement
+  // its whole amount with what was paid before in its own row, on a refund what is left after it.
+  const InvoicePayment pay = Invoice_Payment(desk_);
+  const Currency R = Currency::FromWon(pay.Total);
+  const Currency before = Currency::FromWon(pay.PaidBefore);
+  // more than the computed total shows as the last non-covered row; less is no charge taken off
+  if (R > E) {
     SetCur(s, 32, 6, R - E);
     N += R - E;
   }
@@ -290,9 +292,20 @@ void frmPrintform::PrintSpread2_New_soge(Spread& s) {
   SetCur(s, 33, 6, N);
   SetCur(s, 11, 8, Currency::FromWon(int64_t(Fix((P1 + P2 + N).ToDouble() / 10)) * 10));
   SetCur(s, 13, 8, R);
-  const Currency due = Cur(s, 13, 8) - Cur(s, 15, 8);
+  if (pay.PaidBefore != 0) SetCur(s, 15, 8, before);
+  // what is paid now; money given back is no negative payment but a line of its own
+  const Currency now = Cur(s, 13, 8) - Cur(s, 15, 8);
+  const Currency due = now > Currency() ? now : Currency();
   SetCur(s, 20, 8, due);
   SetCur(s, 19, 8, due);
+  // what was paid before above what the visit comes to was given back (now or when it was refunded)
+  const int64_t refund = now < Currency() ? -now.WholeWon() : 0;
+  if (refund > 0)
+    for (int row = 25; row <= 35; ++row)
+      if (Trim(s.GetText(row, 7)).isEmpty()) {
+        Put(s, row, 7, QStringLiteral("환불금액: ") + Won_Grouped(refund) + QStringLiteral("원"));
+        break;
+      }
   SetCur(s, 34, 5, P1);
   SetCur(s, 35, 5, P2);
 }

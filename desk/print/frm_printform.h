@@ -31,6 +31,9 @@ QString Invoice_ChooseTemplate(bool supplier, bool* custom);
 QString Invoice_KindText(int code);
 QString Invoice_NightMark(int kind);
 QString Invoice_DefaultLabel(int row);
+// The refund line the invoice writes into its free-use lines (column 7, rows 25 to 35): "환불금액: N원";
+// "" when the sheet holds none.
+QString Invoice_RefundLine(Spread& s);
 // The older receipt sheet as designed: the recipient's copy in columns 2 to 10, the supplier's in
 // 13 to 21.
 void OldReceipt_Design(Spread& sheet);

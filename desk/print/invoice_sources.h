@@ -1,6 +1,6 @@
 // What the print host reads of the chart window and of the settlement window: the open visit (chart
 // number, date, name, class and consultation combos, fee grid) and the settlement's print choices
-// (supplier copy, the typed amount in the caption, the amount-received grid). The windows implement
+// (supplier copy, the amount-received grid, the payment stored). The windows implement
 // these; the models serve tests and callers without windows.
 #pragma once
 #include <QString>
@@ -28,16 +28,24 @@ class InvoiceChart {
   virtual QString Rcpt_OldForm() const { return QString(); }
 };
 
+// The visit's payment as the settlement stored it: the papers print this, never the typing in progress.
+struct InvoicePayment {
+  bool Stored = false;     // false: nothing saved yet (the received row on the screen is all there is)
+  int64_t Total = 0;       // the visit's amount received, less a refund given back
+  int64_t PaidBefore = 0;  // what the visit had received before this settlement (기 납부한 금액)
+  int64_t Refund = 0;      // given back by this settlement
+};
+
 // frmPrice (the settlement window) as the invoice reads it.
 class InvoiceDesk {
  public:
   virtual ~InvoiceDesk() = default;
   // PriceCheck2 "공급자용출력": the supplier copy too.
   virtual bool PriceCheck2() const = 0;
-  // The window's caption: the digits the cashier is typing into InPriceSpread.
-  virtual QString Caption() const = 0;
   // InPriceSpread: row 5, column 2 the amount received.
   virtual Spread& InPriceSpread() = 0;
+  // The payment the settlement stored (or, before a save, what its screen holds).
+  virtual InvoicePayment Payment() { return {}; }
   // SpCb(0): the prescription panel's drug list (row 1, columns 0 to 3 the first drug line), and
   // SpFormDot: the dot-printer prescription sheet; null where the window has none.
   virtual Spread* SpCb0() { return nullptr; }
@@ -64,13 +72,17 @@ class InvoiceDeskModel : public InvoiceDesk {
  public:
   InvoiceDeskModel();
   bool priceCheck2 = false;
-  QString caption;
+  InvoicePayment payment;
   bool PriceCheck2() const override { return priceCheck2; }
-  QString Caption() const override { return caption; }
+  InvoicePayment Payment() override { return payment; }
   Spread& InPriceSpread() override { return *inPrice; }
   Spread* SpCb0() override { return spCb.get(); }
   Spread* SpFormDot() override { return spFormDot.get(); }
   std::unique_ptr<Spread> inPrice, spCb, spFormDot;
 };
+
+// The payment the desk's papers print: the stored one, else the received row (row 5, column 2) as all
+// of it; nothing without a desk.
+InvoicePayment Invoice_Payment(InvoiceDesk* desk);
 
 }  // namespace qel

@@ -2,6 +2,7 @@
 // (with the supplier's copy beside it) and the receipt on pre-printed form paper, both numbered and
 // stored in the receipts database before they print.
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/clinic_address.h"
 #include "core/currency.h"
@@ -133,7 +134,9 @@ void frmPrintform::OldReceipt_Fill(Spread& s) {
   };
   for (const auto& a : amounts)
     if (a.amount > Currency()) Sp_SetText(s, int16_t(a.row), int16_t(a.col), a.amount.ToString());
-  const Currency received = desk_ ? Cur(desk_->InPriceSpread(), 5, 2) : Currency();
+  // what this settlement took, as stored; money given back is not received
+  const InvoicePayment pay = Invoice_Payment(desk_);
+  const Currency received = Currency::FromWon(std::max<int64_t>(0, pay.Total - pay.PaidBefore));
   Sp_SetText(s, 27, 9, received.ToString());
 }
 

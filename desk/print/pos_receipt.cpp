@@ -120,7 +120,8 @@ void PosReceipt_Lines(Spread& s, Spread& b) {
   // "#,##0": the received total prints "0"
   line(54, QStringLiteral("수납합계[") +
                Str_RightAlign(Won_Grouped(int64_t(Vb_Round(To_Double(Trim(cell(20, 8)))))), 10) + QStringLiteral("]"));
-  line(55, QString(), QStringLiteral("REDBIG"));
+  // money given back, on the line left for the big red print
+  line(55, Invoice_RefundLine(s), QStringLiteral("REDBIG"));
   line(56, kRuleDash);
   const QString k = Trim(cell(21, 8));
   if (k == QLatin1String(")"))

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -656,10 +657,30 @@ bool frmPrice::Visit_ListWrite(const QString& chartNo) {
   in.Chart = &chart_;
   in.Amounts = InPriceSpread;
   in.Spms = Spms;
-  in.Received = float(double(Received) + double(Paid));  // the visit's whole amount received
+  in.Received = Received;
+  in.Paid = int32_t(Paid);
+  Refunded = 0;
+  Settled = ListSettled();
+  in.Settled = &Settled;
+  in.AskRefund = [this](const RefundQuestion& q) {
+    if (!Refund_Ask(q)) return false;
+    Refunded = q.Refund;
+    return true;
+  };
   if (List_Write(in, chart_.VisitDate, chartNo, &DailyNo) == 0) return true;
+  Refunded = 0;
+  Settled = ListSettled();
   if (chart_.Close_Sw) *chart_.Close_Sw = false;
   return false;
+}
+
+bool Refund_Ask(const RefundQuestion& q) {
+  const QLocale en(QLocale::English);
+  auto won = [&en](int32_t v) { return en.toString(v) + QStringLiteral("원"); };
+  const QString text = QStringLiteral("이 진료일에 받은 금액은 ") + won(q.Received) + QStringLiteral("이고, 이번 수납으로 ") +
+                       won(q.Total) + QStringLiteral("이 됩니다.\n\n") + won(q.Refund) +
+                       QStringLiteral("을 환불하시겠습니까?\n\n예: 오늘 환불액으로 기록하고 저장합니다.\n아니오: 저장하지 않고 돌아갑니다.");
+  return Msg_Box(text, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("환불 확인")) == vbYes;
 }
 
 void frmPrice::Price_SaveOnly() {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "desk/prescription/ps_save.h"
+#include "desk/settlement/list_write.h"
 #include "desk/settlement/price_chart.h"
 #include "desk/settlement/price_model.h"
 
@@ -84,6 +85,10 @@ class frmPrice : public QDialog {
   // What a visit settled before already paid (its payment-history row): the window offers only what
   // is still due, and the visit's row keeps the whole amount received (Paid + what is taken now).
   int64_t Paid = 0;
+  // The refund the last save booked (the cashier agreed to it), 0 when none: the receipt shows it.
+  int32_t Refunded = 0;
+  // The payment the last save stored (Stored false before one): the papers print it.
+  ListSettled Settled;
   // The prescription panel's label fields (placed outside the visible area; the prescription list
   // fills them): insurance mark, patient name and number, pspid, medical-aid class, public duty,
   // the two diagnosis codes.
@@ -164,6 +169,10 @@ class frmPrice : public QDialog {
 // The e-prescription settings window opened with its page caption (menu items 0, 1, 9), installed by
 // the e-prescription module; unset, the window says the module is not installed.
 inline std::function<void(const QString& caption)> PdsSetup_Show;
+
+// Asks the cashier whether the settlement's refund is given back today (Yes) or the save is left (No,
+// the default), naming what the visit received, what it comes to and the refund.
+bool Refund_Ask(const RefundQuestion& q);
 
 // Shows the settlement window modally over the chart's values; the chart's save calls it after its
 // write. Returns when the window has closed; *chart.Close_Sw tells whether the visit was settled.

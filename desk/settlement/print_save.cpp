@@ -5,6 +5,7 @@
 #include "desk/settlement/print_save.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -104,8 +105,23 @@ QString PriceInvoiceChart::Rcpt_OldForm() const { return chart_.OldForm; }
 PriceInvoiceDesk::PriceInvoiceDesk(frmPrice& w) : w_(w) {}
 PriceInvoiceDesk::~PriceInvoiceDesk() = default;
 bool PriceInvoiceDesk::PriceCheck2() const { return w_.PriceCheck2->isChecked(); }
-QString PriceInvoiceDesk::Caption() const { return w_.windowTitle(); }
 Spread& PriceInvoiceDesk::InPriceSpread() { return *w_.InPriceSpread; }
+InvoicePayment PriceInvoiceDesk::Payment() {
+  InvoicePayment p;
+  p.Stored = true;
+  if (w_.Settled.Stored) {
+    p.Total = w_.Settled.Total;
+    p.PaidBefore = w_.Settled.PaidBefore;
+    p.Refund = w_.Settled.Refund;
+    return p;
+  }
+  // nothing saved yet (a receipt printed from the window): what the screen shows, on top of what was paid
+  const int64_t shown = int64_t(Round_HalfEven(Setting_ChartReceivablesOn() ? Cell_Amount(*w_.Spms, 3, 5) : Cell_Amount(*w_.InPriceSpread, 5, 2)));
+  p.PaidBefore = w_.Paid;
+  p.Total = w_.Paid + shown;
+  p.Refund = w_.Paid > 0 && shown < 0 ? -shown : 0;
+  return p;
+}
 Spread* PriceInvoiceDesk::SpCb0() { return w_.SpCb[0]; }
 Spread* PriceInvoiceDesk::SpFormDot() {
   if (!dot_) {
@@ -300,7 +316,9 @@ void frmPrice::Price_PrintSave() {
           t.Claim = float(Sum_Chung);
           t.Share = float(Sum_Bonin);
           t.NonCovered = float(Sum_Bi);
-          t.Received = Received;
+          // what was taken, as stored; money given back has its own line
+          t.Received = float(std::max(0, Settled.Taken));
+          t.Refund = float(std::max(0, Settled.PaidBefore - Settled.Total));
           Receipt_PrintText(port, t);
         }
         break;

@@ -49,8 +49,8 @@ class PriceInvoiceDesk : public InvoiceDesk {
   explicit PriceInvoiceDesk(frmPrice& w);
   ~PriceInvoiceDesk() override;
   bool PriceCheck2() const override;
-  QString Caption() const override;
   Spread& InPriceSpread() override;
+  InvoicePayment Payment() override;
   Spread* SpCb0() override;
   Spread* SpFormDot() override;
 

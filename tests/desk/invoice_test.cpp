@@ -145,36 +145,39 @@ TEST_F(InvoiceTest, SettlementAmountsAndWhatWasReceived) {
   Fee(42, 5, "7433");   // insurer's share
   Fee(231, 4, "2000");  // non-covered consultation
   struct Case {
-    QString caption, received;
-    QString r32, r33, r13;
+    InvoicePayment pay;
+    QString received;  // the received row on the screen
+    QString r32, r33, r11, r13, r15, r20, r25;
   };
-  // patient total E = Fix((4567 + 2000) / 10) * 10 = 6560
+  // patient total E = Fix((4567 + 2000) / 10) * 10 = 6560; total fee 14,000
   const Case cases[] = {
-      {"", "6560", " ", " 2,000", " 6,560"},          // paid as computed: 32:6 as the template has it
-      {"", "9560", " 3,000", " 5,000", " 9,560"},     // 3,000 more: shown as the last non-covered row
-      {"10000", "6560", " 3,440", " 5,440", " 10,000"},  // the digits being typed count
-      {"수납", "6560", " ", " 2,000", " 6,560"},        // a caption that is no number does not
+      {{}, "6560", " ", " 2,000", " 14,000", " 6,560", " ", " 6,560", ""},        // nothing saved: the screen's row
+      {{}, "9560", " 3,000", " 5,000", " 17,000", " 9,560", " ", " 9,560", ""},   // 3,000 more: the last non-covered row
+      {{true, 6560, 0, 0}, "10000", " ", " 2,000", " 14,000", " 6,560", " ", " 6,560", ""},  // typing in progress never counts
+      {{true, 5000, 0, 0}, "5000", " ", " 2,000", " 14,000", " 5,000", " ", " 5,000", ""},   // less: no negative row, the total whole
+      {{true, 6560, 4000, 0}, "2560", " ", " 2,000", " 14,000", " 6,560", " 4,000", " 2,560", ""},  // a second settlement
+      {{true, 2000, 6000, 4000}, "-4000", " ", " 2,000", " 14,000", " 2,000", " 6,000", " ", "환불금액: 4,000원"},  // a refund
   };
   for (const Case& c : cases) {
-    desk_.caption = c.caption;
+    desk_.payment = c.pay;
     desk_.InPriceSpread().SetText(5, 2, c.received);
     Fill();
-    const std::string at = (c.caption + "/" + c.received).toStdString();
+    const std::string at = (QString::number(c.pay.Total) + "/" + c.received).toStdString();
     EXPECT_EQ(Cell(32, 6), c.r32) << at;
     EXPECT_EQ(Cell(33, 6), c.r33) << at;
+    EXPECT_EQ(Cell(11, 8), c.r11) << at;
     EXPECT_EQ(Cell(13, 8), c.r13) << at;
-    EXPECT_EQ(Cell(20, 8), c.r13) << at;
-    EXPECT_EQ(Cell(19, 8), c.r13) << at;
+    EXPECT_EQ(Cell(15, 8), c.r15) << at;
+    EXPECT_EQ(Cell(20, 8), c.r20) << at;
+    EXPECT_EQ(Cell(19, 8), c.r20) << at;
+    EXPECT_EQ(Trim(Cell(25, 7)), c.r25) << at;
   }
+  desk_.payment = {};
   EXPECT_EQ(Cell(33, 5), " 12,000");
   EXPECT_EQ(Cell(34, 5), " 4,567");
   EXPECT_EQ(Cell(35, 5), " 7,433");
-  EXPECT_EQ(Cell(15, 8), " ");
-  // total fee: Fix((4567 + 7433 + 2000) / 10) * 10
-  EXPECT_EQ(Cell(11, 8), " 14,000");
   // a general visit pays no co-payment share in the split
   chart_.chtComBo[0] = "00.일반외래";
-  desk_.caption.clear();
   Fill();
   EXPECT_EQ(Cell(34, 5), " ");
 }

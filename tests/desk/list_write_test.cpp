@@ -356,18 +356,18 @@ TEST_F(ListWrite, MirrorRowAndItsSHPriceRule) {
   EXPECT_EQ(read("SHPrice"), "4000");
   EXPECT_EQ(read("tn3"), "1");
   // Kind 2 with the same fee amounts: the mirror's SHPrice stays, SPrice follows.
-  ASSERT_EQ(Write(3000), 0);
+  ASSERT_EQ(Write(4500), 0);
   EXPECT_EQ(read("SHPrice"), "4000");
-  EXPECT_EQ(read("SPrice"), "3000");
+  EXPECT_EQ(read("SPrice"), "4500");
   // Changed amounts: the amount received.
   Amounts(26000, 17500, 7500, 1000);
-  ASSERT_EQ(Write(3500), 0);
-  EXPECT_EQ(read("SHPrice"), "3500");
+  ASSERT_EQ(Write(5000), 0);
+  EXPECT_EQ(read("SHPrice"), "5000");
   EXPECT_EQ(read("TotPrice"), "26000");
   // Another kind: always the amount received.
   chart_.VisitKind = 1;
-  ASSERT_EQ(Write(3600), 0);
-  EXPECT_EQ(read("SHPrice"), "3600");
+  ASSERT_EQ(Write(5600), 0);
+  EXPECT_EQ(read("SHPrice"), "5600");
 }
 
 // Child of the test below: settles ten visits of one day and prints their numbers.
