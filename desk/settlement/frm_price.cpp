@@ -556,7 +556,7 @@ void frmPrice::Form_Activate() {
     InPriceSpread->SetRow(5);
     InPriceSpread->SetCol(2);
     InPriceSpread->SetLock(true);
-    Spms->SetText(1, 5, Plain(Misu_Total(chart_.ChartNo)));
+    Spms->SetText(1, 5, Plain(Misu_Total(chart_.ChartNo, chart_.VisitDate)));
     Spms->SetText(3, 1, Plain(due));
     Spms->SetText(3, 4, QString::number(Round_HalfEven(double(due) * double(chart_.DcRate)), 'f', 0));
     if (discount > 0) Spms->SetText(3, 4, Plain(discount));

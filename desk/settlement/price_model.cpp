@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
+#include "reception/misu_banner.h"
 #include "services/insurer_lookups.h"
 #include "core/setting_names.h"
 
@@ -32,7 +33,7 @@ PricePrepared Price_Prepare(const PriceChart& chart) {
   return p;
 }
 
-int64_t Misu_Total(const QString& chartNo) {
+int64_t Misu_Total(const QString& chartNo, const QString& visitYmd) {
   int first = int(Val(Left(Setting_FirstVisitDate(), 4)));
   const int thisYear = Clock_Today().year();
   if (first < 1990) first = thisYear - 1;
@@ -46,6 +47,12 @@ int64_t Misu_Total(const QString& chartNo) {
                                                    "WHERE code = ? AND (mprice > 0 OR iprice > 0)"),
                                     {Trim(chartNo)});
     if (!smp.isNull() && smp.toDouble() > 0) sum += int64_t(Round_HalfEven(smp.toDouble()));
+    // a visit priced again after its payment owes the rest, as the reception counts it; the visit being
+    // settled is left out, its rest is what this settlement asks
+    const QVariant left = db->Scalar(QStringLiteral("SELECT sum(") + Misu_LeftSql() +
+                                         QStringLiteral(") FROM list WHERE code = ? AND YMD <> ?"),
+                                     {Trim(chartNo), Trim(visitYmd)});
+    if (!left.isNull()) sum += left.toLongLong();
   }
   return sum;
 }

@@ -28,8 +28,9 @@ PricePrepared Price_Prepare(const PriceChart& chart);
 
 // The patient's outstanding total over the visit lists from the year of setting 19 (or last year)
 // to this year: sum(mprice) - sum(iprice) - sum(dc) of the rows with mprice or iprice above 0, each
-// year's positive sum added; years without a file are skipped. Db_List is left on the last year.
-int64_t Misu_Total(const QString& chartNo);
+// year's positive sum added, with what rows priced again after their payment still owe (the visit of
+// visitYmd left out); years without a file are skipped. Db_List is left on the last year.
+int64_t Misu_Total(const QString& chartNo, const QString& visitYmd = QString());
 
 // The hypertension/diabetes programme's deduction of the visit (0 when it does not qualify or has no
 // result). request "button" shows the submit window again for a stored result, and for a visit that
