@@ -893,6 +893,44 @@ TEST_F(DrgStayMoney, AVisitRowHoldingASettledPaymentIsNeverReplaced) {
   }
 }
 
+// The ward takes a payment while the bill is open: the save books what is still due and the receipt
+// stored with it shows that paid-before and amount received, the card part as taken. The stay's bill
+// opened again is that receipt under its number, its card part kept; saved again it stays one receipt
+// and one booking.
+TEST_F(DrgStayMoney, APaymentMeanwhileIsOnTheReceiptAndTheBillOpenedAgainIsThatReceipt) {
+  WardStay("50000");
+  auto w = Bill();
+  Spread& g = *w->Spyswe;
+  g.SetText(17, 8, "20000");
+  w->ReadMoney_new_soge(g);
+  ASSERT_EQ(g.GetText(19, 8), "137000");
+  QString msg;
+  ASSERT_TRUE(Payment_Store("100", "김환자", 1, "2026-12-06", "30000", "", "", &msg)) << msg.toStdString();
+  SaveByKeys(*w, "20261217");
+  EXPECT_TRUE(script_->Messages().join("|").contains("50,000원 → 80,000원")) << script_->Messages().join("|").toStdString();
+  struct Stored {
+    int bno, value;
+  };
+  const Stored stored[] = {{313, 80000}, {314, 127000}, {331, 20000}, {333, 107000}};
+  for (const Stored& c : stored) EXPECT_EQ(Item(1, c.bno).toInt(), c.value) << c.bno;
+  EXPECT_EQ(g.GetText(20, 8), "127000");
+  EXPECT_EQ(One(kMisu + ".mdb", "SELECT SPrice FROM misu WHERE tn3 = 3").toInt(), 127000);
+  EXPECT_EQ(WardPaid(), 207000);
+
+  auto w2 = Bill();
+  Spread& g2 = *w2->Spyswe;
+  EXPECT_EQ(Trim(g2.GetText(9, 7)), "20261217-001");
+  EXPECT_EQ(g2.GetText(15, 8), "80000");
+  EXPECT_EQ(g2.GetText(17, 8), "20000");
+  EXPECT_EQ(g2.GetText(19, 8), "107000");
+  EXPECT_EQ(g2.GetText(20, 8), "127000");
+  Save(*w2);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
+  EXPECT_EQ(Item(1, 331).toInt(), 20000);
+  EXPECT_EQ(Bookings(), 1);
+  EXPECT_EQ(WardPaid(), 207000);
+}
+
 // 퇴원 is ticked only for a stay the ward has discharged; a stay still admitted gets an interim bill.
 TEST_F(DrgStayMoney, TheDischargeBoxOnlyForADischargedStay) {
   struct Case {
