@@ -720,6 +720,9 @@ void FrmMoney::ReadYoungSu(const QDate& date, int32_t serial) {
   ClearMoney();
   if (current) {
     stored_ = DrgReceipt_ReadNew(*Spyswe, date, serial);
+    // the receipt read back counts its own paid-before: the sum read for the stay the window opened on
+    // is no figure of it
+    paidRead_ = stored_ ? MoneyWhole(*Spyswe, 15, 8) : -1;
     Spyswe->SetRowHidden(38, Trim(Spyswe->GetText(38, 4)).isEmpty());
   } else if (DrgReceipt_ReadOlder(*SpM[0], *SpM[1], date, serial)) {
     // the older form shown is that receipt: a save writes it again under its own number

@@ -931,6 +931,37 @@ TEST_F(DrgStayMoney, APaymentMeanwhileIsOnTheReceiptAndTheBillOpenedAgainIsThatR
   EXPECT_EQ(WardPaid(), 207000);
 }
 
+// A receipt of another stay read back from the list and saved again books what it shows: the paid sum
+// the window read for the stay it opened on is no paid-before of that receipt.
+TEST_F(DrgStayMoney, AReceiptReadBackFromTheListKeepsItsOwnPaidBefore) {
+  Ipinf("00001", "20261101", "301");
+  Ipinf("00002", "20261201", "301");
+  auto earlier = Bill("20261101");
+  ASSERT_EQ(earlier->Spyswe->GetText(15, 8), "0");
+  Save(*earlier);
+  const QString number = Trim(earlier->Spyswe->GetText(9, 7));
+  ASSERT_EQ(number, "20261217-001");
+  earlier.reset();
+  QString msg;
+  ASSERT_TRUE(Payment_Store("100", "김환자", 2, "2026-12-05", "50000", "", "", &msg)) << msg.toStdString();
+  auto w = Bill();
+  ASSERT_EQ(w->Spyswe->GetText(15, 8), "50000");
+  int row = 0;
+  for (int r = 1; r <= w->Spyslist->MaxRows(); ++r)
+    if (w->Spyslist->GetText(r, 1) == number) row = r;
+  ASSERT_GT(row, 0);
+  w->Spyslist->SetActiveCell(row, 1);
+  w->Spyslist_Click(1, row);
+  ASSERT_EQ(w->Spyswe->GetText(15, 8), "0");
+  const int told = int(script_->Messages().size());
+  Save(*w);
+  for (int i = told; i < script_->Messages().size(); ++i)
+    EXPECT_FALSE(script_->Messages()[i].contains("다른 곳에서 입금된")) << script_->Messages()[i].toStdString();
+  EXPECT_EQ(Item(1, 313).toInt(), 0);
+  EXPECT_EQ(Item(1, 314).toInt(), 207000);
+  EXPECT_EQ(One(kMisu + ".mdb", "SELECT SPrice FROM misu WHERE tn3 = 3 AND tn1 = 1").toInt(), 207000);
+}
+
 // 퇴원 is ticked only for a stay the ward has discharged; a stay still admitted gets an interim bill.
 TEST_F(DrgStayMoney, TheDischargeBoxOnlyForADischargedStay) {
   struct Case {
