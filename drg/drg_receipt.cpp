@@ -69,39 +69,76 @@ bool Serial_Fits(Database& db, int32_t serial, QString* err) {
   return false;
 }
 
+// The bill grid's items under (day, serial) in schema's receipt tables, inside the caller's transaction:
+// empty ones deleted, the others written as the grid holds them.
+bool RcptItemsIn(Database& db, const QString& schema, Spread& g, const QString& day, int32_t serial, DbError* e) {
+  const QString table = schema + QStringLiteral(".Incmnb");
+  for (const ReceiptItem& it : Incm_Items(g)) {
+    const QVariantList key = {day, serial, it.bno};
+    if (!db.Exec(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE bDate = ? AND bcount = ? AND bno = ?"), key, e))
+      return false;
+    if (it.bval == 0 && Trim(it.btext).isEmpty()) continue;
+    if (!db.Exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (bDate, bcount, bno, btext, bval) VALUES (?, ?, ?, ?, ?)"),
+                 {day, serial, it.bno, RcptStored(it.btext), RcptValue(it.bval)}, e))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave, bool* moved, QString* err) {
+bool DrgReceipt_Write(Spread& g, QDate* date, int32_t* serial, bool resave, bool* moved, QString* err, bool* ofStay) {
   *moved = false;
+  if (ofStay) *ofStay = false;
   auto db = RcptOpen(err);
   if (!db) return false;
   DbError e;
-  const QString day = RcptDay(date);
   const QString chart = RcptCell(g, 7, 2);
   // the serial is taken inside the write: the number shown was only read when the bill was filled
   if (!db->Begin(&e)) return RcptFail(*db, e, err);
   bool exists = false;
   {
     Query q(*db, QStringLiteral("SELECT HNo, hpno FROM Incmnh WHERE HDate = ? AND HCount = ?"));
-    q.BindAll({day, *serial});
+    q.BindAll({RcptDay(*date), *serial});
     if (q.Next()) {
-      // only the bill read from (or saved under) this number updates it: a new bill of the same
-      // patient meets another desk's receipt here and moves on
-      const bool own = resave && Trim(q.Value(0).toString()).startsWith(QLatin1String("3^")) &&
-                       Trim(q.Value(1).toString()) == chart;
-      if (own) {
-        exists = true;
-      } else if (!Serial_MoveOn(*db, day, serial, &e)) {
-        return RcptFail(*db, e, err);
-      } else {
-        *moved = true;
-      }
+      // only the bill read from (or saved under) this number updates it
+      exists = resave && Trim(q.Value(0).toString()).startsWith(QLatin1String("3^")) &&
+               Trim(q.Value(1).toString()) == chart;
     } else if (q.Error().Failed()) {
       return RcptFail(*db, q.Error(), err);
     }
   }
+  if (!exists) {
+    // a stay has one DRG bill: one stored (by this desk before, or by another meanwhile) is written again
+    // under its own number rather than a second receipt of the stay made
+    QDate stayDate;
+    int32_t staySerial = 0;
+    const QString admission = QString(RcptCell(g, 7, 5).left(10)).remove(QLatin1Char('-'));
+    const int found = Stay_DrgReceiptIn(*db, QStringLiteral("main"), chart, admission, &stayDate, &staySerial, &e);
+    if (found < 0) return RcptFail(*db, e, err);
+    if (found == 1) {
+      exists = true;
+      if (stayDate != *date || staySerial != *serial) {
+        *moved = true;
+        if (ofStay) *ofStay = true;
+      }
+      *date = stayDate;
+      *serial = staySerial;
+    }
+  }
+  if (!exists) {
+    // a new bill meets another desk's receipt under the number shown and moves on
+    const QVariant used = db->Scalar(QStringLiteral("SELECT 1 FROM Incmnh WHERE HDate = ? AND HCount = ?"),
+                                     {RcptDay(*date), *serial}, &e);
+    if (e.Failed()) return RcptFail(*db, e, err);
+    if (!used.isNull()) {
+      if (!Serial_MoveOn(*db, RcptDay(*date), serial, &e)) return RcptFail(*db, e, err);
+      *moved = true;
+    }
+  }
   if (!Serial_Fits(*db, *serial, err)) return false;
-  const QString number = Ys_ReceiptNo(date, *serial);
+  const QString day = RcptDay(*date);
+  const QString number = Ys_ReceiptNo(*date, *serial);
   const QString addr = Str_CutByte(RcptCell(g, 37, 4) + QStringLiteral("^^") + RcptCell(g, 38, 4), 100);
   const QVariantList values = {RcptStored(chart),
                                RcptStored(RcptCell(g, 7, 4)),
@@ -124,18 +161,7 @@ bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave
   if (!db->Exec(sql, values, &e)) return RcptFail(*db, e, err);
   // a moved bill carries its new number before its items are gathered
   if (*moved) g.SetText(9, 7, Str_CenterPad(number, 37));
-  for (const ReceiptItem& it : Incm_Items(g)) {
-    const QVariantList key = {day, *serial, it.bno};
-    bool ok;
-    if (it.bval == 0 && Trim(it.btext).isEmpty()) {
-      ok = db->Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e);
-    } else {
-      ok = db->Exec(QStringLiteral("DELETE FROM Incmnb WHERE bDate = ? AND bcount = ? AND bno = ?"), key, &e) &&
-           db->Exec(QStringLiteral("INSERT INTO Incmnb (bDate, bcount, bno, btext, bval) VALUES (?, ?, ?, ?, ?)"),
-                    {day, *serial, it.bno, RcptStored(it.btext), RcptValue(it.bval)}, &e);
-    }
-    if (!ok) return RcptFail(*db, e, err);
-  }
+  if (!RcptItemsIn(*db, QStringLiteral("main"), g, day, *serial, &e)) return RcptFail(*db, e, err);
   if (!db->Commit(&e)) return RcptFail(*db, e, err);
   return true;
 }
@@ -252,7 +278,44 @@ int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg, StayB
   b.receiptDate = row.receiptDate;
   b.receiptSerial = row.receiptSerial;
   b.paidRead = row.paidRead;
-  switch (Stay_BookReceipt(b, msg, booked)) {
+  Spread* g = row.receipt;
+  // the figures the receipt shows before the write, for a write that does not commit
+  const QString before[3] = {g ? g->GetText(15, 8) : QString(), g ? g->GetText(19, 8) : QString(),
+                             g ? g->GetText(20, 8) : QString()};
+  if (g && row.receiptSerial > 0) {
+    b.followPath = Receipt_DbPath();
+    b.follow = [&](Database& db, const QString& schema, const StayBooked& now, DbError* e) {
+      if (!now.adjusted) return true;
+      const QString day = RcptDay(row.receiptDate);
+      const QVariant own = db.Scalar(QStringLiteral("SELECT 1 FROM ") + schema +
+                                         QStringLiteral(".Incmnh WHERE HDate = ? AND HCount = ? AND trim(HNo) LIKE '3^%' "
+                                                        "AND trim(hpno) = ?"),
+                                     {day, row.receiptSerial, code}, e);
+      if (e->Failed()) return false;
+      if (own.isNull()) {
+        // the receipt is gone (deleted at another desk): nothing is booked for it
+        e->code = 1;
+        e->text = QStringLiteral("영수증 ") + Ys_ReceiptNo(row.receiptDate, row.receiptSerial) +
+                  QStringLiteral("이 영수증 데이타베이스에 없습니다.\n\n수납리스트에 기록하지 않았습니다.");
+        return false;
+      }
+      // another desk's payment meanwhile: paid before grows by it, the cash part and the amount received
+      // shrink by it, as the visit row's
+      const auto whole = [g](int r) { return int64_t(CLng(DrgMoney_Amount(g->GetText(r, 8)).ToDouble())); };
+      const int64_t delta = now.paidNow - row.paidRead;
+      g->SetText(15, 8, QString::number(whole(15) + delta));
+      g->SetText(19, 8, QString::number(whole(19) - delta));
+      g->SetText(20, 8, QString::number(now.amount));
+      return RcptItemsIn(db, schema, *g, day, row.receiptSerial, e);
+    };
+  }
+  const BookResult r = Stay_BookReceipt(b, msg, booked);
+  if (r != BookResult::Booked && g) {
+    g->SetText(15, 8, before[0]);
+    g->SetText(19, 8, before[1]);
+    g->SetText(20, 8, before[2]);
+  }
+  switch (r) {
     case BookResult::Booked: return 0;
     case BookResult::Settled:
     case BookResult::BookedElsewhere: return 1;

@@ -18,7 +18,11 @@ struct StayBooked;
 // 211 to 233, 311 to 314, 331 to 333, 341 to 343, 401 to 403 and 520 to 528 of the grid are written,
 // empty ones and 529 to 535 deleted. False with *err (Korean) when nothing was written, also for a
 // serial above 999.
-bool DrgReceipt_Write(Spread& g, const QDate& date, int32_t* serial, bool resave, bool* moved, QString* err);
+// A stay has one DRG bill: a bill that is not the receipt shown again is written over the stay's stored
+// "3^" receipt (same chart number, period from the same admission day; Stay_DrgReceiptIn), found inside
+// the write, rather than made a second time (*moved, *ofStay, *date and *serial that receipt's).
+bool DrgReceipt_Write(Spread& g, QDate* date, int32_t* serial, bool resave, bool* moved, QString* err,
+                      bool* ofStay = nullptr);
 
 // Stores the older form (SpM(0), SpM(1)) under (date, *serial) in one transaction: header from
 // SpM(0) column 2, the old items removed, items 51 to 67 above 0. The number is taken inside the
@@ -42,12 +46,17 @@ struct DrgListRow {
   QDate receiptDate;
   int32_t receiptSerial = 0;
   int64_t paidRead = -1;  // the stay's paid sum the bill read (6); -1 none
+  // the bill grid whose receipt (receiptDate, receiptSerial) the booking pays: when the booking follows
+  // another desk's payment, its 6, cash part and 7 are changed and its items written again inside the
+  // booking's write (unchanged when the write does not commit)
+  Spread* receipt = nullptr;
 };
 // Adds or updates the row of the date (yyyymmdd) and chart number in the year's visit list (setting
 // 28) and books its amount received as the receipt's payment of the stay, in one write
 // (Stay_BookReceipt). 0 when written; 1 refused with *msg (a visit row holding another payment, or the
 // receipt booked on another date); 2 when a store failed (told).
-// *booked (when given): what was booked, adjusted when the stay's payments changed since the bill read them.
+// *booked (when given): what was booked, adjusted when the stay's payments changed since the bill read them;
+// the receipt of row.receipt is then stored with the booked figures in the same write.
 int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg, StayBooked* booked = nullptr);
 
 // The saved receipts of this window (kinds "3^" and none) into the list's five columns: of the chart

@@ -507,15 +507,22 @@ void FrmMoney::ReadMoney_new() {
   StayRef stay;
   const bool inWard = Stay_Find(chart, admission, &stay);
   g.SetText(9, 5, Str_CenterPad(stay.room, 10));
+  // a stay has one DRG bill: the one stored is this bill again, under its own number, and what it booked
+  // is no payment before it
+  QDate againDate;
+  int32_t againSerial = 0;
+  const bool again = Stay_DrgReceipt(chart, admission, &againDate, &againSerial) == 1;
   const QDate today = Clock_Today();
-  g.SetText(9, 7, Str_CenterPad(Ys_ReceiptNo(today, Readysno(today)), 37));
+  g.SetText(9, 7, Str_CenterPad(again ? Ys_ReceiptNo(againDate, againSerial) : Ys_ReceiptNo(today, Readysno(today)), 37));
   // 퇴원 only for a stay the ward has discharged; without the ward's stay neither box is ticked
   g.SetText(4, 3, DrgMoney_Title(!inWard                  ? DrgStayState::None
                                  : Stay_Discharged(stay) ? DrgStayState::Discharged
                                                          : DrgStayState::Admitted));
   Supplier(g);
   if (inWard) {
-    const int64_t paid = Stay_Paid(chart, stay.column);
+    const int64_t paid = again ? Stay_PaidBeside(chart, stay.column, kStayDrgBillKind,
+                                                 againDate.toString(QStringLiteral("yyyyMMdd")), againSerial)
+                               : Stay_Paid(chart, stay.column);
     paidRead_ = paid;
     if (paid >= 0)
       g.SetText(15, 8, QString::number(paid));
@@ -549,6 +556,13 @@ void FrmMoney::ReadMoney_new() {
   const Currency meals = list(77) + list(78) + list(79) + list(121);
   g.SetText(13, 5, DrgMoney_Text(meals));
   g.SetText(17, 5, DrgMoney_Text(patient + insurer - meals));
+  if (again) {
+    // the card and cash-receipt parts the stored bill took stay with it
+    Spread kept(50, 9);
+    if (DrgReceipt_ReadNew(kept, againDate, againSerial))
+      for (int r : {17, 18, 21, 22, 23})
+        if (!Trim(kept.GetText(r, 8)).isEmpty()) g.SetText(r, 8, kept.GetText(r, 8));
+  }
   ReadMoney_new_soge(g);
   g.SetRowHidden(38, Trim(g.GetText(38, 4)).isEmpty());
 }
@@ -706,6 +720,9 @@ void FrmMoney::ReadYoungSu(const QDate& date, int32_t serial) {
   ClearMoney();
   if (current) {
     stored_ = DrgReceipt_ReadNew(*Spyswe, date, serial);
+    // the receipt read back counts its own paid-before: the sum read for the stay the window opened on
+    // is no figure of it
+    paidRead_ = stored_ ? MoneyWhole(*Spyswe, 15, 8) : -1;
     Spyswe->SetRowHidden(38, Trim(Spyswe->GetText(38, 4)).isEmpty());
   } else if (DrgReceipt_ReadOlder(*SpM[0], *SpM[1], date, serial)) {
     // the older form shown is that receipt: a save writes it again under its own number
@@ -995,14 +1012,20 @@ bool FrmMoney::WriteApproved(frmPayment& p, const QDate& date, int32_t* serial) 
 bool FrmMoney::WriteNewForm(const QDate& date, int32_t* serialIo) {
   QString err;
   const int32_t serial = *serialIo;
-  bool moved = false;
+  bool moved = false, ofStay = false;
   int32_t& taken = *serialIo;
-  if (!DrgReceipt_Write(*Spyswe, date, &taken, stored_, &moved, &err)) {
+  QDate at = date;
+  if (!DrgReceipt_Write(*Spyswe, &at, &taken, stored_, &moved, &err, &ofStay)) {
     Msg_Box(err, vbExclamation, kMoneyOk);
     return false;
   }
   stored_ = true;
-  if (moved) MovedText(date, serial, taken);
+  if (ofStay)
+    Msg_Box(QStringLiteral("이 입원의 DRG 영수증 ") + Josa(Ys_ReceiptNo(at, taken), QStringLiteral("이/가")) +
+                QStringLiteral(" 이미 저장되어 있습니다.\n\n새 영수증을 만들지 않고 그 영수증을 다시 저장했습니다."),
+            vbInformation, kMoneyOk);
+  else if (moved)
+    MovedText(date, serial, taken);
   return true;
 }
 
@@ -1058,6 +1081,8 @@ void FrmMoney::SaveMoney() {
     ReceiptNo_Parse(g.GetText(9, 7), &row.receiptDate, &row.receiptSerial);
     period = g.GetText(7, 5);
     row.paidRead = paidRead_;
+    // a payment taken meanwhile changes this receipt inside the booking's write
+    if (stored_) row.receipt = Spyswe;
   }
   // the stay the receipt is of: the first day of its period is the admission
   StayRef stay;
@@ -1078,13 +1103,8 @@ void FrmMoney::SaveMoney() {
   const int r = DrgList_Write(ymd, row, &msg, &booked);
   if (r == 1) Msg_Box(msg, vbExclamation, kMoneyOk);
   if (r != 0 || !booked.adjusted || older) return;
-  // another desk's payment meanwhile: the receipt follows what was booked, before it is printed
-  Spread& g = *Spyswe;
-  g.SetText(15, 8, QString::number(whole(g, 15, 8) + (booked.paidNow - paidRead_)));
+  // another desk's payment meanwhile: the receipt was stored with what was booked in the booking's write
   paidRead_ = booked.paidNow;
-  ReCalcPay();
-  int32_t serial = row.receiptSerial;
-  WriteNewForm(row.receiptDate, &serial);
   Msg_Box(msg, vbExclamation, kMoneyOk);
 }
 

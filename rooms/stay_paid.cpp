@@ -105,6 +105,46 @@ int Stay_DrgShare(const QString& chartNo, const QString& admission, int64_t* sha
   return q.Error().Failed() ? -1 : 0;
 }
 
+int Stay_DrgReceiptIn(Database& db, const QString& schema, const QString& chartNo, const QString& admission,
+                      QDate* date, int32_t* serial, DbError* e) {
+  *date = QDate();
+  *serial = 0;
+  if (Trim(chartNo).isEmpty() || admission.size() != 8) return 0;
+  // the bill saved last is the stay's bill, as the ward's share reads it
+  Query q(db, QStringLiteral("SELECT HDate, HCount FROM ") + schema +
+                  QStringLiteral(".Incmnh WHERE trim(hpno) = ? AND trim(HNo) LIKE '3^%' AND substr(trim(hseday), 1, 10) = ? "
+                                 "ORDER BY HDate DESC, HCount DESC LIMIT 1"));
+  q.BindAll({Trim(chartNo), StayPaid_Dashed(admission)});
+  if (q.Next()) {
+    *date = QDate::fromString(q.Value(0).toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    *serial = int32_t(q.Value(1).toLongLong());
+    return date->isValid() && *serial > 0 ? 1 : 0;
+  }
+  if (!q.Error().Failed()) return 0;
+  *e = q.Error();
+  return -1;
+}
+
+int Stay_DrgReceipt(const QString& chartNo, const QString& admission, QDate* date, int32_t* serial) {
+  *date = QDate();
+  *serial = 0;
+  if (!QFileInfo::exists(Path_Local(Receipt_DbPath()))) return 0;
+  auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly);
+  if (!db) return -1;
+  DbError e;
+  return Stay_DrgReceiptIn(*db, QStringLiteral("main"), chartNo, admission, date, serial, &e);
+}
+
+int64_t Stay_PaidBeside(const QString& chartNo, int column, int kind, const QString& rcptDay, int32_t serial) {
+  const QString path = StayPaid_MisuDb() + QStringLiteral(".mdb");
+  if (StayPaid_MisuDb().isEmpty() || !QFileInfo::exists(Path_Local(path))) return 0;
+  auto db = Database::Open(path, Database::ReadOnly);
+  if (!db) return -1;
+  DbError e;
+  int64_t paid = 0;
+  return Stay_PaidIn(*db, QStringLiteral("main"), chartNo, column, kind, rcptDay, serial, &paid, &e) ? paid : -1;
+}
+
 bool Stay_PaidIn(Database& db, const QString& schema, const QString& chartNo, int column, int kind,
                  const QString& rcptDay, int32_t serial, int64_t* paid, DbError* e) {
   const QVariant v = db.Scalar(QStringLiteral("SELECT COALESCE(SUM(SPrice), 0) + COALESCE(SUM(Dc), 0) FROM ") + schema +
@@ -232,6 +272,16 @@ BookResult Stay_BookReceipt(const StayBooking& b, QString* msg, StayBooked* out)
       return Stay_BookIn(db, schema, code, b.name, b.column, b.ymd, amount, kStayDrgKind, rcptDay, b.receiptSerial, e);
     }});
   }
+  if (toStay && b.follow) {
+    // the receipt follows what is booked in the same write: a kill leaves both as they were or both new
+    steps.push_back(JointStep{b.followPath, 0, QString(), 1, [&](Database& db, const QString& schema, DbError* e) {
+                                StayBooked now;
+                                now.amount = amount;
+                                now.paidNow = paidNow;
+                                now.adjusted = adjusted;
+                                return b.follow(db, schema, now, e);
+                              }});
+  }
   steps.push_back(JointStep{listPath, 19, listKey, 1, {}});
   const int16_t r = Save_Joint(steps);
   if (r == 0) {
@@ -242,7 +292,8 @@ BookResult Stay_BookReceipt(const StayBooking& b, QString* msg, StayBooked* out)
       *msg = QStringLiteral("계산서를 연 뒤 이 입원에 다른 곳에서 입금된 금액이 바뀌었습니다.\n\n이미납부한금액⑥: ") +
              Won_Grouped(b.paidRead) + QStringLiteral("원 → ") + Won_Grouped(paidNow) +
              QStringLiteral("원\n\n수납금액을 남은 금액 ") + Won_Grouped(amount) +
-             QStringLiteral("원으로 기록했습니다. 영수증도 그 금액으로 다시 저장합니다.");
+             (b.follow ? QStringLiteral("원으로 기록하고 영수증도 그 금액으로 다시 저장했습니다.")
+                       : QStringLiteral("원으로 기록했습니다."));
     return BookResult::Booked;
   }
   // the visit row as the caller filled it: a save asked again starts from the bill's own figures

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace qel {
 
@@ -38,6 +39,16 @@ bool Stay_GroupPriced(const QString& chartNo, const QString& admission, const QS
 // chart number whose period begins on the admission date (yyyymmdd). 1 found (*share), 0 no DRG bill
 // stored yet, -1 the receipt file cannot be read.
 int Stay_DrgShare(const QString& chartNo, const QString& admission, int64_t* share);
+// The stay's stored DRG receipt: the newest "3^" receipt of the chart number whose period begins on the
+// admission date (yyyymmdd), read inside the caller's connection of the receipt file (schema: "main" or
+// the attached name). 1 found (*date, *serial), 0 none, -1 the read failed (*e).
+int Stay_DrgReceiptIn(Database& db, const QString& schema, const QString& chartNo, const QString& admission,
+                      QDate* date, int32_t* serial, DbError* e);
+// The same read of the receipt file (setting 249) on its own; 0 also when the file does not exist.
+int Stay_DrgReceipt(const QString& chartNo, const QString& admission, QDate* date, int32_t* serial);
+// What the stay has paid, a receipt's own booking (kind, receipt day yyyymmdd, serial) left out: the
+// paid-before of a bill that is that receipt shown again. -1 when the payment file cannot be read.
+int64_t Stay_PaidBeside(const QString& chartNo, int column, int kind, const QString& rcptDay, int32_t serial);
 
 // The receipt kinds a stay's payment row names (tn3, with the receipt day in tt2 and serial in tn2):
 // the ward's receipt window (a refund) and the DRG bill.
@@ -55,6 +66,13 @@ bool Stay_PaidIn(Database& db, const QString& schema, const QString& chartNo, in
 bool Stay_BookIn(Database& db, const QString& schema, const QString& chartNo, const QString& name, int column,
                  const QString& ymd, int64_t amount, int kind, const QString& rcptDay, int32_t serial, DbError* e);
 
+// What a booking wrote: the amount booked and the stay's paid sum (the receipt's own booking left
+// out) inside its write; adjusted when that sum was not the one the bill read.
+struct StayBooked {
+  int64_t amount = 0;
+  int64_t paidNow = -1;
+  bool adjusted = false;
+};
 // A DRG receipt booked as received on a list date.
 struct StayBooking {
   QString chartNo, name;
@@ -66,13 +84,12 @@ struct StayBooking {
   // what the bill took as paid before (6) when it read the stay; -1 when it read none. A sum that
   // differs inside the write is another desk's payment meanwhile: the amount follows it
   int64_t paidRead = -1;
-};
-// What a booking wrote: the amount booked and the stay's paid sum (the receipt's own booking left
-// out) inside its write; adjusted when that sum was not the one the bill read.
-struct StayBooked {
-  int64_t amount = 0;
-  int64_t paidNow = -1;
-  bool adjusted = false;
+  // rows of another file that follow the booking (the receipt whose 6 and 7 an adjusted amount changes):
+  // that file is one more of the write's files and follow runs inside it after the stay's payment, with
+  // what is booked, so the booking and those rows are stored together or not at all. follow false
+  // abandons the whole booking (with *e filled its text is shown).
+  QString followPath;
+  std::function<bool(Database& db, const QString& schema, const StayBooked& booked, DbError* e)> follow;
 };
 enum class BookResult {
   Booked,           // the visit row and the stay's payment are written
@@ -86,8 +103,8 @@ enum class BookResult {
 // never replaced. *msg (Korean, naming the row or the date) for Settled and BookedElsewhere, and for an
 // adjusted booking (Booked, out->adjusted: both paid sums and the amount booked named). The amount is
 // what is still due inside the write: the bill's amount less what another desk booked on the stay
-// since the bill read it (below 0 a refund); the caller writes its receipt again with that figure
-// before it is printed or paid.
+// since the bill read it (below 0 a refund); the receipt follows that figure in the same write
+// (b.follow), before it is printed or paid.
 BookResult Stay_BookReceipt(const StayBooking& b, QString* msg, StayBooked* out = nullptr);
 
 }  // namespace qel

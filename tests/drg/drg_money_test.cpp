@@ -481,9 +481,9 @@ class DrgReceipt : public DrgMoney {
   static QVariant ListCol(const QString& key, const QString& col) {
     return One("C:\\QEL\\DB\\LIST2026.mdb", QStringLiteral("SELECT %1 FROM list WHERE Key = ?").arg(col), {key});
   }
-  // A stay with meals and an uninsured amount, in a window.
-  std::unique_ptr<FrmMoney> Bill() {
-    Stay("20261201", "17", "200000", "1000000");
+  // A stay with meals and an uninsured amount, in a window; another admission day is another stay.
+  std::unique_ptr<FrmMoney> Bill(const QString& admission = "20261201") {
+    Stay(admission, "17", "200000", "1000000");
     drg_->SpList->SetText(1, 11, "7001011234567");
     List(77, "45000");
     List(110, "7000");
@@ -584,7 +584,8 @@ TEST_F(DrgReceipt, InsertSavesAsTheSaveButton) {
     Type_Key(Qt::Key_Insert);
     // the button pressed by its key clicks as it shows itself pressed
     EXPECT_TRUE(QTest::qWaitFor([&w] { return w->Stored(); }, 5000)) << script_->Messages().join("|").toStdString();
-    EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), before + 1);
+    // the stay's one receipt: made by the first save, written again by the others
+    EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), f == Bill ? before + 1 : before);
     EXPECT_EQ(w->Spyslist->GetText(1, 1).left(9), "20261217-");
     if (f == Editing) {
       // what was typed into the cell is saved with the bill
@@ -667,27 +668,27 @@ TEST_F(DrgReceipt, TheSerialIsTakenAtTheSaveAcrossWorkstations) {
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 1").toString(), "100");
   EXPECT_EQ(Rcpt("SELECT hpno FROM Incmnh WHERE HCount = 2").toString(), "200");
   EXPECT_EQ(Rcpt("SELECT HNo FROM Incmnh WHERE HCount = 2").toString(), "3^20261217-002");
-  // a second bill of the same patient filled on another desk while the first was saved: both stand
-  auto w4 = Bill();
+  // two desks fill the bill of the patient's next stay before either saves: the stay keeps one receipt,
+  // written by the save made last
+  auto w4 = Bill("20261202");
   auto w5 = Open();
   EXPECT_EQ(Trim(w5->Spyswe->GetText(9, 7)), "20261217-003");
   w4->Spyswe->SetText(17, 8, "1000");
   w4->ReadMoney_new_soge(*w4->Spyswe);
   Save(*w4);
   Save(*w5);
-  EXPECT_EQ(Trim(w5->Spyswe->GetText(9, 7)), "20261217-004");
-  EXPECT_EQ(Item(3, 331).toInt(), 1000);
-  EXPECT_TRUE(Item(4, 331).isNull());
-  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh WHERE hpno = '100'").toInt(), 3);
+  EXPECT_EQ(Trim(w5->Spyswe->GetText(9, 7)), "20261217-003");
+  EXPECT_TRUE(Item(3, 331).isNull());
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh WHERE hpno = '100'").toInt(), 2);
   // the desk that saved 003 saves it again under its own number
   w4->Spyswe->SetText(17, 8, "2000");
   w4->ReadMoney_new_soge(*w4->Spyswe);
   Save(*w4);
   EXPECT_EQ(Item(3, 331).toInt(), 2000);
-  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 4);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 3);
   // the day's 999th receipt taken: no number is left
   Insert_Row(kIncmn + ".mdb", "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 999}, {"HNo", "1^20261217-999"}});
-  auto w3 = Bill();
+  auto w3 = Bill("20261204");
   EXPECT_EQ(Trim(w3->Spyswe->GetText(9, 7)), "20261217-1000");
   w3->Spyswe->SetText(9, 7, "20261217-999");
   script_->Answer(vbNo);
@@ -834,10 +835,16 @@ TEST_F(DrgStayMoney, TheWardAndTheBillReadOneSum) {
   EXPECT_EQ(ListCol("20261217100", "SPrice").toInt(), 157000);
   EXPECT_EQ(WardPaid(), 207000);
   EXPECT_EQ(Bookings(), 1);
-  // the next bill of the stay: everything paid
+  // the stay's bill opened again is its receipt again: its number, the ward's payment before it and what
+  // it took; saved again it books that once and makes no second receipt
   auto w2 = Bill();
-  EXPECT_EQ(w2->Spyswe->GetText(15, 8), "207000");
-  EXPECT_EQ(w2->Spyswe->GetText(20, 8), "0");
+  EXPECT_EQ(Trim(w2->Spyswe->GetText(9, 7)), "20261217-001");
+  EXPECT_EQ(w2->Spyswe->GetText(15, 8), "50000");
+  EXPECT_EQ(w2->Spyswe->GetText(20, 8), "157000");
+  Save(*w2);
+  EXPECT_EQ(WardPaid(), 207000);
+  EXPECT_EQ(Bookings(), 1);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
   w2.reset();
   // the same bill saved again on its date: still one booking, one visit row
   Save(*w);
@@ -884,6 +891,75 @@ TEST_F(DrgStayMoney, AVisitRowHoldingASettledPaymentIsNeverReplaced) {
       EXPECT_EQ(WardPaid(), 207000);
     }
   }
+}
+
+// The ward takes a payment while the bill is open: the save books what is still due and the receipt
+// stored with it shows that paid-before and amount received, the card part as taken. The stay's bill
+// opened again is that receipt under its number, its card part kept; saved again it stays one receipt
+// and one booking.
+TEST_F(DrgStayMoney, APaymentMeanwhileIsOnTheReceiptAndTheBillOpenedAgainIsThatReceipt) {
+  WardStay("50000");
+  auto w = Bill();
+  Spread& g = *w->Spyswe;
+  g.SetText(17, 8, "20000");
+  w->ReadMoney_new_soge(g);
+  ASSERT_EQ(g.GetText(19, 8), "137000");
+  QString msg;
+  ASSERT_TRUE(Payment_Store("100", "김환자", 1, "2026-12-06", "30000", "", "", &msg)) << msg.toStdString();
+  SaveByKeys(*w, "20261217");
+  EXPECT_TRUE(script_->Messages().join("|").contains("50,000원 → 80,000원")) << script_->Messages().join("|").toStdString();
+  struct Stored {
+    int bno, value;
+  };
+  const Stored stored[] = {{313, 80000}, {314, 127000}, {331, 20000}, {333, 107000}};
+  for (const Stored& c : stored) EXPECT_EQ(Item(1, c.bno).toInt(), c.value) << c.bno;
+  EXPECT_EQ(g.GetText(20, 8), "127000");
+  EXPECT_EQ(One(kMisu + ".mdb", "SELECT SPrice FROM misu WHERE tn3 = 3").toInt(), 127000);
+  EXPECT_EQ(WardPaid(), 207000);
+
+  auto w2 = Bill();
+  Spread& g2 = *w2->Spyswe;
+  EXPECT_EQ(Trim(g2.GetText(9, 7)), "20261217-001");
+  EXPECT_EQ(g2.GetText(15, 8), "80000");
+  EXPECT_EQ(g2.GetText(17, 8), "20000");
+  EXPECT_EQ(g2.GetText(19, 8), "107000");
+  EXPECT_EQ(g2.GetText(20, 8), "127000");
+  Save(*w2);
+  EXPECT_EQ(Rcpt("SELECT COUNT(*) FROM Incmnh").toInt(), 1);
+  EXPECT_EQ(Item(1, 331).toInt(), 20000);
+  EXPECT_EQ(Bookings(), 1);
+  EXPECT_EQ(WardPaid(), 207000);
+}
+
+// A receipt of another stay read back from the list and saved again books what it shows: the paid sum
+// the window read for the stay it opened on is no paid-before of that receipt.
+TEST_F(DrgStayMoney, AReceiptReadBackFromTheListKeepsItsOwnPaidBefore) {
+  Ipinf("00001", "20261101", "301");
+  Ipinf("00002", "20261201", "301");
+  auto earlier = Bill("20261101");
+  ASSERT_EQ(earlier->Spyswe->GetText(15, 8), "0");
+  Save(*earlier);
+  const QString number = Trim(earlier->Spyswe->GetText(9, 7));
+  ASSERT_EQ(number, "20261217-001");
+  earlier.reset();
+  QString msg;
+  ASSERT_TRUE(Payment_Store("100", "김환자", 2, "2026-12-05", "50000", "", "", &msg)) << msg.toStdString();
+  auto w = Bill();
+  ASSERT_EQ(w->Spyswe->GetText(15, 8), "50000");
+  int row = 0;
+  for (int r = 1; r <= w->Spyslist->MaxRows(); ++r)
+    if (w->Spyslist->GetText(r, 1) == number) row = r;
+  ASSERT_GT(row, 0);
+  w->Spyslist->SetActiveCell(row, 1);
+  w->Spyslist_Click(1, row);
+  ASSERT_EQ(w->Spyswe->GetText(15, 8), "0");
+  const int told = int(script_->Messages().size());
+  Save(*w);
+  for (int i = told; i < script_->Messages().size(); ++i)
+    EXPECT_FALSE(script_->Messages()[i].contains("다른 곳에서 입금된")) << script_->Messages()[i].toStdString();
+  EXPECT_EQ(Item(1, 313).toInt(), 0);
+  EXPECT_EQ(Item(1, 314).toInt(), 207000);
+  EXPECT_EQ(One(kMisu + ".mdb", "SELECT SPrice FROM misu WHERE tn3 = 3 AND tn1 = 1").toInt(), 207000);
 }
 
 // 퇴원 is ticked only for a stay the ward has discharged; a stay still admitted gets an interim bill.
@@ -1104,7 +1180,7 @@ TEST_F(DrgCash, AnApprovalOfTodaySavesWithoutRequestButACardPaymentIsNoApproval)
   EXPECT_EQ(w_->Spyslist->GetText(1, 5), "현금");
 
   // another bill of the patient today: the approval found, saved without a request
-  auto w = Bill();
+  auto w = Bill("20261202");
   w_ = std::move(w);
   w_->Check5->setChecked(true);
   Cash(5000);
@@ -1195,7 +1271,7 @@ TEST_F(DrgCash, ApprovalAndCancellationKeepTheStoredReceiptNumber) {
   ASSERT_FALSE(approval.isEmpty());
 
   // a receipt number that does not read: told as such, nothing asked of the terminal
-  auto bill = Bill();  // the same patient's bill on another desk, with the approval and its amount
+  auto bill = Bill("20261202");  // the same patient's bill of another stay, with the approval and its amount
   bill->Spyswe->SetText(23, 8, w_->Spyswe->GetText(23, 8));
   bill->Spyswe->SetText(18, 8, w_->Spyswe->GetText(18, 8));
   const QString shown = bill->Spyswe->GetText(9, 7);

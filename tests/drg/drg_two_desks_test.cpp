@@ -158,7 +158,8 @@ TEST_F(DrgTwoDesks, NoAcknowledgedReceiptOfOnePatientIsOverwritten) {
     g.SetText(11, 5, QString::number(1000 * desk + k));
     bool moved = false;
     QString err;
-    if (DrgReceipt_Write(g, day, &serial, false, &moved, &err))
+    QDate at = day;
+    if (DrgReceipt_Write(g, &at, &serial, false, &moved, &err))
       log.Ok(Ys_ReceiptNo(day, serial), k);
     else
       log.Refused(k);
