@@ -32,7 +32,7 @@ const QString kNotSent = QStringLiteral("\r\n(중계서버로 보내지 못함: 
 // Sends and, when the socket refused the frame, ends the await at once.
 bool Send_OrEnd(const RelayEndpoint& ep, const QStringList& fields) {
   if (Relay_Send(ep, fields)) return true;
-  Relay_ReplyTaken();
+  Relay_RequestDropped();
   return false;
 }
 
@@ -68,7 +68,17 @@ QStringList Command(const RelayEndpoint& ep, const QString& verb, const CashRece
 }
 
 // The serial a new approval is sent with: the key the next row of today would get.
-QString Next_Serial() { return Payment_NextKey(Clock_Today().toString(QStringLiteral("yyyyMMdd")), QLatin1Char('~')); }
+// A serial this program has sent before is never sent again, so that a late answer to that request
+// cannot be taken for this one: a retry after silence goes out under a number of its own.
+QString Next_Serial() {
+  const QString today = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  QString serial = Payment_NextKey(today, QLatin1Char('~'));
+  for (int n = serial.right(4).toInt(), tries = 0; Relay_SerialUsed(serial) && tries < 10000; ++tries) {
+    n = (n + 1) % 10000;
+    serial = today + QLatin1Char('~') + QString::number(n).rightJustified(4, QLatin1Char('0'));
+  }
+  return serial;
+}
 
 // The serial a cancellation is sent with: the one its approval was sent with (the DRG programs store
 // it with "^"), a fresh one only when the approval's row is gone.
@@ -143,7 +153,7 @@ void Relay_Wait(int seconds, const QString& holder) {
 bool Relay_Send(const RelayEndpoint& ep, const QStringList& fields) {
   ep.holder->clear();
   const QByteArray frame = Relay_Frame(fields);
-  Relay_RequestSent();
+  Relay_RequestSent(fields);
   return ep.socket->writeDatagram(frame, QHostAddress(Setting_CashReceiptServer()), Relay_ServerPort) == frame.size();
 }
 
