@@ -56,7 +56,7 @@ bool Add_OldRows(const QString& oldDb, const QString& oldKey, int* added, DbErro
     }
   }
   from.reset();
-  auto to = Database::Open(Payment_DbPath(), Database::Create, e);
+  auto to = Database::Open(Payment_Folder() + QStringLiteral("payment.mdb"), Database::Create, e);
   if (!to || !Store_Table(*to, e) || !to->Begin(e)) return false;
   QStringList marks(int(std::size(kStoreColumns)), QStringLiteral("?"));
   for (QVariantList row : rows) {
@@ -111,18 +111,21 @@ bool Payment_StoreSettle() {
   const QString newCard = Payment_Folder() + QStringLiteral("card.mdb");
   const QString head = QStringLiteral("현금영수증 승인 내역 파일이 예전 위치에 있습니다.\r\n\r\n예전 위치 : ") + oldDb +
                        QStringLiteral("\r\n바른 위치 : ") + newDb + QStringLiteral("\r\n\r\n");
-  // nothing in the folder yet: the files themselves move, key and all
+  // nothing in the folder yet: the files themselves move, the key first (the numbers open only with
+  // it), each move one rename that another program moving them at the same time cannot halve
   if (!Local_Exists(newDb) && (!Local_Exists(oldKey) || !Local_Exists(newKey))) {
-    bool ok = QFile::rename(Path_Local(oldDb), Path_Local(newDb));
-    if (ok && Local_Exists(oldKey)) ok = QFile::rename(Path_Local(oldKey), Path_Local(newKey));
-    if (ok && Local_Exists(oldCard) && !Local_Exists(newCard)) QFile::rename(Path_Local(oldCard), Path_Local(newCard));
-    if (!ok) {
-      // the key stayed behind: the file goes back so that its numbers still open
-      if (Local_Exists(newDb) && !Local_Exists(oldDb)) QFile::rename(Path_Local(newDb), Path_Local(oldDb));
+    if (Local_Exists(oldKey) && !QFile::rename(Path_Local(oldKey), Path_Local(newKey)) && Local_Exists(oldKey)) {
+      Msg_Box(head + QStringLiteral("암호 열쇠 파일을 바른 위치로 옮기지 못했습니다. 예전 파일은 그대로 두었습니다.\r\n") + oldKey,
+              vbOKOnly | vbExclamation, QStringLiteral("확인"));
+      return false;
+    }
+    if (!QFile::rename(Path_Local(oldDb), Path_Local(newDb))) {
+      if (!Local_Exists(oldDb) && Local_Exists(newDb)) return true;  // another program moved it meanwhile
       Msg_Box(head + QStringLiteral("파일을 바른 위치로 옮기지 못했습니다. 예전 파일은 그대로 두었습니다."),
               vbOKOnly | vbExclamation, QStringLiteral("확인"));
       return false;
     }
+    if (Local_Exists(oldCard) && !Local_Exists(newCard)) QFile::rename(Path_Local(oldCard), Path_Local(newCard));
     Msg_Box(head + QStringLiteral("파일을 바른 위치로 옮겼습니다. 승인 내역은 그대로입니다."), vbOKOnly | vbInformation,
             QStringLiteral("확인"));
     return true;
@@ -135,7 +138,9 @@ bool Payment_StoreSettle() {
             vbOKOnly | vbExclamation, QStringLiteral("확인"));
     return false;
   }
-  // kept beside under another name, so that it is not added a second time
+  // kept beside under another name, so that it is not added a second time (a program merging at the
+  // same time found the rows already added and adds none)
+  QFile::remove(Path_Local(oldDb + QStringLiteral(".moved")));
   QFile::rename(Path_Local(oldDb), Path_Local(oldDb + QStringLiteral(".moved")));
   Msg_Box(head + QStringLiteral("예전 파일의 승인 내역 %1건을 바른 위치의 파일에 옮겼습니다.\r\n예전 파일은 ").arg(added) +
               oldDb + QStringLiteral(".moved 로 남겨 두었습니다."),
@@ -145,9 +150,10 @@ bool Payment_StoreSettle() {
 
 bool Payment_StoreInstall(QString* err) {
   DbError e;
-  auto db = Database::Open(Payment_DbPath(), Database::Create, &e);
+  const QString path = Payment_Folder() + QStringLiteral("payment.mdb");
+  auto db = Database::Open(path, Database::Create, &e);
   const bool ok = db && Store_Table(*db, &e);
-  if (!ok && err) *err = Payment_DbPath() + QStringLiteral(": ") + e.text;
+  if (!ok && err) *err = path + QStringLiteral(": ") + e.text;
   return ok;
 }
 

@@ -3,6 +3,7 @@
 // added to the folder's, told.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,6 +19,7 @@
 #include "reception/payment_paths.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/temp_root.h"
+#include "tests/support/write_race.h"
 
 namespace qel::test {
 
@@ -134,6 +136,100 @@ TEST_F(PaymentStoreTest, TheInstalledStoreHasItsTable) {
   QString hno;
   EXPECT_FALSE(Payment_Find("100", "", &hno, &found));
   EXPECT_TRUE(script_->Messages().isEmpty());
+}
+
+
+// Two programs bringing the old store at once, and one killed again and again while it does: every
+// approval of the old file ends in the folder's store once, or is still in the old file.
+class PaymentStoreRaceTest : public PaymentStoreTest {
+ public:
+  static constexpr const char* kOldDb = "C:\\QEL\\DB\\REpayment.mdb";
+  static constexpr const char* kOldKey = "C:\\QEL\\DB\\REpayment.key";
+  // An old file of 15 approvals of round r (each a number of its own).
+  void Old_Round(int r) {
+    QList<std::tuple<QString, int, QString, QString>> rows;
+    for (int i = 1; i <= 15; ++i) {
+      const QString number = QStringLiteral("%1%2").arg(r + 1, 4, 10, QLatin1Char('0')).arg(i, 4, 10, QLatin1Char('0'));
+      rows << std::tuple{QStringLiteral("20261228"), i, number, QStringLiteral("C%1").arg(i)};
+      numbers_ << number;
+    }
+    QFile::remove(Path_Local(kOldDb));
+    Store_Rows(kOldDb, kOldKey, rows);
+  }
+  // Approvals of the rounds made so far: found nowhere, or more than once in the folder's store.
+  std::pair<int, int> Lost_Doubled() const {
+    QHash<QString, int> inNew, inOld;
+    for (auto [path, into] : {std::pair{QStringLiteral("C:\\QEL\\DB\\payment.mdb"), &inNew}, std::pair{QString(kOldDb), &inOld}}) {
+      if (!QFileInfo::exists(Path_Local(path))) continue;
+      auto db = Database::Open(path, Database::ReadOnly);
+      if (!db) continue;
+      Query q(*db, "SELECT trim(Approvalno) FROM payment");
+      while (q.Next()) ++(*into)[q.Value(0).toString()];
+    }
+    int lost = 0, doubled = 0;
+    for (const QString& n : numbers_) {
+      if (inNew.value(n) + inOld.value(n) == 0) ++lost;
+      if (inNew.value(n) > 1) ++doubled;
+    }
+    return {lost, doubled};
+  }
+  QString Logs(const QString& name) const {
+    const QString dir = root_->Root() + "/" + name;
+    QDir().mkpath(dir);
+    return dir;
+  }
+  Write_Path Settle_Path() const {
+    Write_Path p;
+    p.name = "cash-receipt store settle";
+    p.save = [](Desk_Log& log, int, int k) {
+      Dialog_Script answers;
+      log.Start(k);
+      if (Payment_StoreSettle())
+        log.Ok(QStringLiteral("settle %1 %2").arg(getpid()).arg(k), k);
+      else
+        log.Refused(k);
+    };
+    p.check = [](const QString&, int, int) { return Held::Whole; };
+    return p;
+  }
+  QStringList numbers_;
+};
+
+TEST_F(PaymentStoreRaceTest, TwoProgramsAndKillsLoseNoApproval) {
+  const int rounds = 5;
+  int lost = 0, doubled = 0;
+  for (int r = 0; r < rounds; ++r) {
+    Old_Round(r);
+    if (r == 1) ASSERT_TRUE(QFileInfo::exists(Path_Local(Payment_DbPath())));  // the merge from here on
+    bool failed = false;
+    const Race_Tally t = Two_Desks(Settle_Path(), 1, Logs(QStringLiteral("two%1").arg(r)), &failed);
+    EXPECT_FALSE(failed);
+    const auto [l, d] = Lost_Doubled();
+    lost += l;
+    doubled += d;
+    EXPECT_FALSE(QFileInfo::exists(Path_Local(kOldDb))) << r;
+  }
+  std::printf("cash-receipt store brought by two programs, %d rounds: lost %d, doubled %d\n", rounds, lost, doubled);
+  EXPECT_EQ(lost + doubled, 0);
+
+  Write_Path p = Settle_Path();
+  Kill_Plan plan;
+  plan.kills = 16;
+  plan.each = 3;  // the first settle brings the round's file, the later ones find nothing left
+  plan.journal = Path_Local(Payment_DbPath()) + "-journal";
+  int round = rounds;
+  Old_Round(round++);
+  plan.after_each = [&](int) {
+    if (!QFileInfo::exists(Path_Local(kOldDb))) Old_Round(round++);
+  };
+  bool failed = false;
+  const Race_Tally t = Kill_Loop(p, plan, Logs("kill"), &failed);
+  EXPECT_FALSE(failed);
+  const auto [l, d] = Lost_Doubled();
+  std::printf("cash-receipt store brought under kills: %s; %d rounds, lost %d, doubled %d\n", t.Text().toUtf8().constData(),
+              round - rounds, l, d);
+  EXPECT_EQ(l + d, 0);
+  EXPECT_EQ(Integrity(Payment_DbPath()), "ok");
 }
 
 }  // namespace
