@@ -74,6 +74,7 @@ bool Serial_Shaped(const QString& t) {
 
 void Tell_Late(const RelayLateAnswer& late) {
   lateAnswers << late;
+  if (Relay_LateKeep) Relay_LateKeep(late);
   // not inside the socket's arrival handler: the box waits for the cashier
   QTimer::singleShot(0, [late] { Msg_Box(Relay_LateText(late), vbOKOnly | vbExclamation, QStringLiteral("확인")); });
 }

@@ -58,6 +58,8 @@ struct RelayLateAnswer {
 // Told to the cashier as it comes (a message naming the serial, the amount and the approval number,
 // shown once the arrival handler has returned); the list keeps what was told for this run.
 const QList<RelayLateAnswer>& Relay_LateAnswers();
+// Kept as well where the channel keeps its attempts (the cash-receipt log; set by the channel).
+inline std::function<void(const RelayLateAnswer&)> Relay_LateKeep;
 QString Relay_LateText(const RelayLateAnswer& late);
 
 // The relay server's port: requests go to it and its replies come from it (9100; tests move it).

@@ -3,6 +3,7 @@
 // stand-in, counted as taken for another request.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTest>
 #include <iostream>
 
@@ -16,6 +17,8 @@
 #include "platform/io/relay_fake.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
+#include "platform/win/codepage.h"
+#include "platform/win/path_local.h"
 #include "reception/relay_reply.h"
 #include "tests/desk/relay_rig.h"
 #include "tests/support/db_rows.h"
@@ -105,6 +108,12 @@ TEST_F(RelayAnswerTest, ALateAnswerIsToldAndNeverTakenForTheRetry) {
     EXPECT_TRUE(message.contains("금액 : 15,000원")) << message.toStdString();
     EXPECT_TRUE(message.contains(sent[sent.size() - 3][8])) << message.toStdString();
   }
+  // each late answer stays in the day's cash-receipt log with its approval number
+  QFile log(Path_Local(Payment_LogPath("20261229")));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString text = Cp949_Decode(log.readAll());
+  EXPECT_EQ(text.count("늦은 응답"), n);
+  EXPECT_TRUE(text.contains("12340004")) << text.toStdString();
   std::cout << "relay late answer: " << takenForAnother << " of " << n << " taken for another request\n";
   EXPECT_EQ(takenForAnother, 0);
 }
