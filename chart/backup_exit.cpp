@@ -11,6 +11,7 @@
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "desk/cashreceipt/payment_records.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
@@ -70,6 +71,9 @@ QStringList Backup_FileList(const QDate& today) {
   for (int code : {44, 45, 46, 49, 50, 73, 74, 75, 249}) add(code, {mdb});
   add(272, {yyyymm + mdb});
   add(350, {yymm + mdb});
+  // the cash receipts' store in the receipts database's folder: the approvals, the card rows and the
+  // key without which the stored identification numbers do not open
+  if (!Setting_ReceiptScreenDb().isEmpty()) out << Payment_DbPath() << Payment_CardDbPath() << Payment_KeyFile();
   const QString folder = Trim(Db_Folder);
   for (const char* name : {"M3Approval.mdb", "M2Result.mdb", "Employee.mdb"})
     out << folder + QStringLiteral("\\") + QString::fromLatin1(name);

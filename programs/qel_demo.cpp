@@ -23,7 +23,9 @@
 #include "core/schema_steps.h"
 #include "core/settings.h"
 #include "core/text_width.h"
+#include "core/setting_names.h"
 #include "desk/card/card_setup.h"
+#include "desk/cashreceipt/payment_store.h"
 #include "desk/ledger/ledger_layouts.h"
 #include "desk/prescription/ps_save.h"
 #include "drg/frm_drg.h"
@@ -314,6 +316,17 @@ int main(int argc, char** argv) {
   }
   // The payment ledger's grid layouts are installed in the clinic's layout folder.
   qel::Ledger_LayoutFiles();
+  // The cash receipts' store, empty, in the receipts database's folder where every program looks.
+  {
+    qel::Setup_Ary(249) = qel::Setup_ReadMain(249);
+    QString why;
+    const bool made = qel::Setting_ReceiptScreenDb().isEmpty() || qel::Payment_StoreInstall(&why);
+    qel::Setup_Ary.Clear();
+    if (!made) {
+      std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
+      return 1;
+    }
+  }
   // The prescription database's template, from which each month's file is made (setting 350).
   const QString ps = qel::Setup_ReadMain(350);
   if (!ps.isEmpty() && !QFile::exists(qel::Path_Local(ps + ".mdb")) && !qel::Ps_TemplateCreate(ps + ".mdb")) {

@@ -56,6 +56,7 @@
 #include "reception/month_calendar.h"
 #include "reception/person_lists.h"
 #include "reception/reception_globals.h"
+#include "reception/payment_paths.h"
 #include "reception/relay_reply.h"
 #include "reception/side_records.h"
 #include "reception/reception_small.h"
@@ -251,13 +252,15 @@ void frmperson::Form_Load() {
   if (PersonIn_ChartNo.isEmpty()) Local_Alter_Table();
 
   // The receipt side databases beside the receipt database.
-  const QString s249 = Setting_ReceiptScreenDb();
-  const QString folder = s249.left(s249.size() - 5);
-  if (!s249.isEmpty() && folder.compare(QStringLiteral("C:\\Qel\\Db"), Qt::CaseInsensitive) != 0) {
+  const QString folder = Payment_Folder();
+  if (!Setting_ReceiptScreenDb().isEmpty()) {
     for (const char* name : {"payment.mdb", "card.mdb"}) {
-      const QString target = folder + "\\" + QString::fromLatin1(name);
+      const QString target = folder + QString::fromLatin1(name);
       const QString local = QStringLiteral("c:\\qel\\db\\") + QString::fromLatin1(name);
-      if (!File_Exists(target) && File_Exists(local)) Db_BackupCopy(local, target);
+      // a store left at the old path is brought here by its first use: no empty copy in its way
+      const bool leftBehind = File_Exists(Payment_OldPath(QString::fromLatin1(name)));
+      if (target.compare(local, Qt::CaseInsensitive) != 0 && !leftBehind && !File_Exists(target) && File_Exists(local))
+        Db_BackupCopy(local, target);
     }
   }
 

@@ -54,6 +54,12 @@ NhicAsked& Asked() {
   static NhicAsked asked;
   return asked;
 }
+// The requests of this run before the one awaited (the latest 20): an answer naming one of them is
+// that request's late answer, never the awaited one's.
+QList<NhicAsked>& Earlier() {
+  static QList<NhicAsked> earlier;
+  return earlier;
+}
 
 // A resident number as the reception's box keeps it: 13 ASCII digits. An answer may write it
 // "yymmdd-nnnnnnn"; anything else is no resident number ("").
@@ -206,6 +212,11 @@ bool Nhic_Request(const QString& typed, const QString& name, QUdpSocket& socket)
             vbExclamation, QStringLiteral("확인"));
     return false;
   }
+  if (!Asked().residentNo.isEmpty()) {
+    Earlier().removeIf([](const NhicAsked& e) { return e.residentNo == Asked().residentNo; });
+    Earlier() << Asked();
+    while (Earlier().size() > 20) Earlier().removeFirst();
+  }
   Asked() = NhicAsked{};
   if (!Answer_Clear()) {
     // an answer left in the file would be taken for this patient's
@@ -275,9 +286,26 @@ bool Nhic_Poll(PersonForm& form) {
   a.line[4] = Nhic_NameFit(a.Line(5), &cut);
   a.line[3] = Nhic_NameFit(a.Line(4), &cut);
   a.line[8] = RTrim(Str_CutByte(a.Line(9), kNhicWorkplaceWidth));
+  // the late answer of an earlier request is told for what it is, and the wait for this one goes on
+  if (Nhic_LateAnswer(a)) return Wait_End().isValid() && Clock_Now() < Wait_End();
   // an answer about another person, or to an earlier request, does not replace the patient on screen
   if (!Nhic_AnswerFits(form, a, written)) return false;
   Nhic_Apply(form, a);
+  return false;
+}
+
+bool Nhic_LateAnswer(const NhicAnswer& a) {
+  const QString named = Rrn_Digits(a.Line(6));
+  if (named.isEmpty() || named == Asked().residentNo) return false;
+  for (const NhicAsked& e : Earlier()) {
+    if (e.residentNo != named) continue;
+    Msg_Box(Msg_Lines(QStringLiteral("앞서 조회한 환자의 자격조회 응답이 늦게 도착했습니다.[][]응답의 환자 : ") +
+                      Person_Named(a.Line(5), a.Line(6)) + QStringLiteral("[]지금 조회한 환자 : ") +
+                      Person_Named(Asked().name, Asked().residentNo) +
+                      QStringLiteral("[][]이 응답은 지금 조회한 환자에게 적용하지 않았습니다.")),
+            vbExclamation, QStringLiteral("확인"));
+    return true;
+  }
   return false;
 }
 

@@ -84,6 +84,10 @@ void Nhic_ClipClear();
 // on screen, is refused with a message; one about another person than the request's (another resident
 // number) is applied only on a Yes to a question naming both, No by default.
 bool Nhic_AnswerFits(PersonForm& form, const NhicAnswer& answer, const QDateTime& written);
+// True, after a message naming both patients, when the answer names the resident number of an earlier
+// request of this run (not the one awaited): that request's late answer, applied to nobody; the poll
+// then waits on for the awaited request's own answer.
+bool Nhic_LateAnswer(const NhicAnswer& answer);
 
 // Applies an answer that reads "1" (the file has been emptied already). Nothing is changed until
 // the receptionist has answered the question of the slot (when one is asked); a No or Cancel

@@ -1,7 +1,9 @@
 // Replies of the cash-receipt relay server on the reception's port 9090.
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QHostAddress;
@@ -28,10 +30,37 @@ QString Relay_ReplyText(const QByteArray& datagram);
 bool Relay_SenderAllowed(const QHostAddress& sender);
 
 // The payment window's request to the relay: a reply is taken only while one is awaited, and
-// only the first reply answers it.
-void Relay_RequestSent();
+// only the first reply answers it. A command carries its own serial (field 9 of fields, the frame's
+// fields as sent); its answer is taken only when its field 3 names that serial, or, from a relay that
+// names no serial there, only while no earlier command of this program is still unanswered.
+void Relay_RequestSent(const QStringList& fields = {});
 bool Relay_Awaited();
+// Ends the await. A command that got no answer is kept as unanswered, so that its late answer is
+// told for what it is and never taken as another request's.
 void Relay_ReplyTaken();
+// Serials this program sent today and may not send again: each request its own number.
+bool Relay_SerialUsed(const QString& serial);
+// Ends the await of a request that never left this machine: nothing can answer it.
+void Relay_RequestDropped();
+// How long an unanswered command is still owed an answer by a relay that names no serial (an answer
+// naming its serial is told however late it comes).
+inline int Relay_OwedMs = 120000;
+// Forgets the serials sent, the unanswered commands and the late answers told (a new program run).
+void Relay_Forget();
+
+// An answer that did not answer the request awaited: the late answer of an earlier command (request
+// the fields that command was sent with, empty when the answer names no serial and so cannot be
+// told apart), its response code and approval number.
+struct RelayLateAnswer {
+  QStringList request;
+  QString code, approvalNo;
+};
+// Told to the cashier as it comes (a message naming the serial, the amount and the approval number,
+// shown once the arrival handler has returned); the list keeps what was told for this run.
+const QList<RelayLateAnswer>& Relay_LateAnswers();
+// Kept as well where the channel keeps its attempts (the cash-receipt log; set by the channel).
+inline std::function<void(const RelayLateAnswer&)> Relay_LateKeep;
+QString Relay_LateText(const RelayLateAnswer& late);
 
 // The relay server's port: requests go to it and its replies come from it (9100; tests move it).
 inline quint16 Relay_ServerPort = 9100;

@@ -1,4 +1,5 @@
 #include "desk/cashreceipt/payment_records.h"
+#include "desk/cashreceipt/payment_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,19 +71,18 @@ QString Approval_Facts(const PaymentRecord& r) {
 }  // namespace
 
 QString Payment_DbPath() {
-  const QString s = Setting_ReceiptScreenDb();
-  return s.left(std::max<qsizetype>(0, s.size() - 5)) + QStringLiteral("payment.mdb");
+  // a store left at the path earlier installs used comes to the folder at the first use of a run
+  static QString settledFor;
+  if (settledFor != Setting_ReceiptScreenDb()) {
+    settledFor = Setting_ReceiptScreenDb();
+    Payment_StoreSettle();
+  }
+  return Payment_Folder() + QStringLiteral("payment.mdb");
 }
 
-QString Payment_CardDbPath() {
-  const QString s = Setting_ReceiptScreenDb();
-  return s.left(std::max<qsizetype>(0, s.size() - 5)) + QStringLiteral("card.mdb");
-}
+QString Payment_CardDbPath() { return Payment_Folder() + QStringLiteral("card.mdb"); }
 
-QString Payment_KeyFile() {
-  const QString s = Setting_ReceiptScreenDb();
-  return s.left(std::max<qsizetype>(0, s.size() - 5)) + QStringLiteral("payment.key");
-}
+QString Payment_KeyFile() { return Payment_Folder() + QStringLiteral("payment.key"); }
 
 QString Payment_Seal(const QString& trackData) {
   const QString t = Trim(trackData);

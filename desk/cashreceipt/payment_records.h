@@ -17,8 +17,8 @@ class Database;
 struct DbError;
 struct PaymentRecord;
 
-// payment.mdb beside the receipts database: setting 249 less its last five characters, then
-// "payment.mdb" (a system path).
+// payment.mdb in the folder of the receipts database (Payment_Folder, desk/cashreceipt/payment_store.h;
+// a system path); a store left at the old path is brought there at the first call of a run.
 QString Payment_DbPath();
 // "card.mdb" beside it.
 QString Payment_CardDbPath();

@@ -1,6 +1,7 @@
 #include "desk/cashreceipt/relay_channel.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -32,7 +33,7 @@ const QString kNotSent = QStringLiteral("\r\n(중계서버로 보내지 못함: 
 // Sends and, when the socket refused the frame, ends the await at once.
 bool Send_OrEnd(const RelayEndpoint& ep, const QStringList& fields) {
   if (Relay_Send(ep, fields)) return true;
-  Relay_ReplyTaken();
+  Relay_RequestDropped();
   return false;
 }
 
@@ -54,7 +55,15 @@ bool Handshake(const RelayEndpoint& ep) {
   return false;
 }
 
+// The chart number each command was sent for (the frame does not carry it), for the log line of a
+// late answer.
+QHash<QString, QString>& Sent_Charts() {
+  static QHash<QString, QString> charts;
+  return charts;
+}
+
 QStringList Command(const RelayEndpoint& ep, const QString& verb, const CashReceiptJob& job, const QString& serial) {
+  Sent_Charts().insert(serial.toLower(), job.ChartNo);
   return {QString(),
           verb,
           Relay_OwnAddress(ep),
@@ -68,7 +77,17 @@ QStringList Command(const RelayEndpoint& ep, const QString& verb, const CashRece
 }
 
 // The serial a new approval is sent with: the key the next row of today would get.
-QString Next_Serial() { return Payment_NextKey(Clock_Today().toString(QStringLiteral("yyyyMMdd")), QLatin1Char('~')); }
+// A serial this program has sent before is never sent again, so that a late answer to that request
+// cannot be taken for this one: a retry after silence goes out under a number of its own.
+QString Next_Serial() {
+  const QString today = Clock_Today().toString(QStringLiteral("yyyyMMdd"));
+  QString serial = Payment_NextKey(today, QLatin1Char('~'));
+  for (int n = serial.right(4).toInt(), tries = 0; Relay_SerialUsed(serial) && tries < 10000; ++tries) {
+    n = (n + 1) % 10000;
+    serial = today + QLatin1Char('~') + QString::number(n).rightJustified(4, QLatin1Char('0'));
+  }
+  return serial;
+}
 
 // The serial a cancellation is sent with: the one its approval was sent with (the DRG programs store
 // it with "^"), a fresh one only when the approval's row is gone.
@@ -84,6 +103,21 @@ void Log_Silence(const CashReceiptJob& job, const QString& kind, const QString& 
   const QDateTime now = Clock_Now();
   Payment_Log(now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HH:mm:ss")), job.ChartNo, job.Id,
               kind, approvalNo, QStringLiteral("  : 중계서버 응답없음(중계서버 경유)"));
+}
+
+// A late answer goes into the day's cash-receipt log with its approval number: the message box
+// passes, the line stays.
+void Keep_Late(const RelayLateAnswer& late) {
+  const QDateTime now = Clock_Now();
+  const QString serial = late.request.value(8);
+  const QString kind = late.request.value(1) == QLatin1String("cmd200?") ? QStringLiteral("취소") : QStringLiteral("승인");
+  const QString named = late.request.isEmpty() ? QStringLiteral("요청 불명")
+                                               : QStringLiteral("요청번호 ") + serial + QStringLiteral(", ") +
+                                                     late.request.value(9) + QStringLiteral("원");
+  Payment_Log(now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HH:mm:ss")),
+              Sent_Charts().value(serial.toLower()), late.request.value(5), kind, late.approvalNo,
+              Answer_Shown(late.code.isEmpty() ? QStringLiteral("  ") : late.code) + QStringLiteral(" : 늦은 응답(") +
+                  named + QStringLiteral(", 다른 요청에 쓰지 않음)"));
 }
 
 bool Endpoint(RelayEndpoint* ep) {
@@ -142,8 +176,9 @@ void Relay_Wait(int seconds, const QString& holder) {
 
 bool Relay_Send(const RelayEndpoint& ep, const QStringList& fields) {
   ep.holder->clear();
+  Relay_LateKeep = Keep_Late;
   const QByteArray frame = Relay_Frame(fields);
-  Relay_RequestSent();
+  Relay_RequestSent(fields);
   return ep.socket->writeDatagram(frame, QHostAddress(Setting_CashReceiptServer()), Relay_ServerPort) == frame.size();
 }
 

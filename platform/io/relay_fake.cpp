@@ -38,8 +38,20 @@ void RelayFake::Read() {
     } else if (verb == QLatin1String("cmd100?") || verb == QLatin1String("cmd200?")) {
       if (commandSilent) continue;
       const QByteArray answer = verb == QLatin1String("cmd100?") ? "cmd100!" : "cmd200!";
-      first = "<^" + answer + "^relay^" + field4.toLatin1() + "^" + (code + approvalNo).toLatin1() + "^>";
-      if (twice) second = "<^" + answer + "^relay^1^" + (secondCode + secondApproval).toLatin1() + "^>";
+      const QByteArray named = !namedSerial.isEmpty() ? namedSerial.toLatin1()
+                               : echoSerial          ? fields.value(8).toLatin1()
+                                                     : QByteArray("relay");
+      if (holdNext) {
+        holdNext = false;
+        held_ = "<^" + answer + "^" + named + "^1^" + (heldCode + heldApproval).toLatin1() + "^>";
+        continue;
+      }
+      if (!held_.isEmpty()) {
+        Answer(held_, to, port);
+        held_.clear();
+      }
+      first = "<^" + answer + "^" + named + "^" + field4.toLatin1() + "^" + (code + approvalNo).toLatin1() + "^>";
+      if (twice) second = "<^" + answer + "^" + named + "^1^" + (secondCode + secondApproval).toLatin1() + "^>";
     } else {
       continue;
     }

@@ -868,6 +868,7 @@ TEST_F(CashWindowTest, RApprovesThroughTheRelayWhenItsHostIsSet) {
   }
   Relay_Endpoint = nullptr;
   Relay_ReplyTaken();
+  Relay_Forget();
   Relay_SecondMs = savedSecond;
   Relay_ServerPort = savedPort;
 }

@@ -44,6 +44,7 @@ struct Relay_Rig {
     Relay_SecondMs = 1000;
     Relay_ServerPort = savedPort;
     Relay_ReplyTaken();
+    Relay_Forget();
     relay.reset();
   }
 };

@@ -1332,11 +1332,13 @@ TEST_F(ReceptionHooksTest, RelayReplyTakenOnlyFromTheRelayAndOnlyWhenAwaited) {
   relay.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
   ASSERT_TRUE(Channels_Handled(w.Winsock1));
   EXPECT_TRUE(w.SockR_text.isEmpty());  // no request is waiting
-  Relay_RequestSent();
-  relay.writeDatagram("<x^CMD100!^a^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
+  // the command awaited is answered by the answer naming its serial
+  Relay_RequestSent({"", "cmd100?", "127.0.0.1", "9090", "cash", "x", "m", "261229090807", "20261229~0001", "5000"});
+  relay.writeDatagram("<x^CMD100!^20261229~0001^1^00AB123456^>", QHostAddress("127.0.0.1"), port);
   ASSERT_TRUE(Wait_For([&] { return !w.SockR_text.isEmpty(); }));
   EXPECT_EQ(w.SockR_text, "00ab123456");
   EXPECT_FALSE(Relay_Awaited());
+  Relay_Forget();
 }
 
 TEST_F(ReceptionHooksTest, CommandBarMenusRunTheirItemAndReturnToRest) {
