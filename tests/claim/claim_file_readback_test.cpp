@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include "chart/chart_write.h"
 #include "claim/claim_output.h"
@@ -92,7 +93,8 @@ class ClaimFileReadBack : public ClaimClinic {
   }
 
   // The EDI claim of May 2008 as the clerk runs it (Open, 일반청구); the run's last message.
-  QString RunEdi(const QString& number) {
+  // during: runs once when the run has reached list row atRow (between two statements).
+  QString RunEdi(const QString& number, int atRow = 0, const std::function<void()>& during = {}) {
     script_ = std::make_unique<Dialog_Script>();
     ChooseMonth(3, 0);
     w_->CmbWeek[3]->setCurrentIndex(0);
@@ -106,7 +108,18 @@ class ClaimFileReadBack : public ClaimClinic {
       d.Cmd_ExamList[0]->click();
     });
     script_->Input(number);
+    bool fired = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (fired || !during || !w_->Ask_Running || Ask_Row < atRow) return;
+      fired = true;
+      during();
+    });
+    poll.start();
     QTest::mouseClick(w_->MastCom[18], Qt::LeftButton);  // "일반청구"
+    poll.stop();
+    EXPECT_TRUE(fired || !during) << "the run never reached row " << atRow;
     return Message();
   }
 
@@ -205,6 +218,23 @@ TEST_F(ClaimFileReadBack, AGoodRunReadsBackAndDamagedCopiesAreToldByField) {
   }
   RecordProperty("damaged copies told", toldRight);
   EXPECT_EQ(toldRight, int(std::size(cases)));
+}
+
+// A statement stored with an amount its file does not carry (its support amount changed in the work
+// database while the run goes on): the run tells the file, the statement and the field, takes its
+// claim file away and never says "완료!"; the month's claim database stays as it was.
+TEST_F(ClaimFileReadBack, AFileThatDisagreesWithTheStoredStatementIsToldNeverDone) {
+  ASSERT_EQ(Claim_FormOfBuild(), ClaimForm::F066);  // the support amount is a field of this form
+  const QString told = RunEdi("100", 3, [] {
+    auto db = Database::Open(Ask_WorkDb, Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("update ask_head set tx3 = '500' where Key = (select min(Key) from ask_head)"));
+  });
+  EXPECT_FALSE(told.startsWith("완료!")) << told.toStdString();
+  EXPECT_TRUE(told.contains("청구 파일이 청구자료와 맞지 않습니다")) << told.toStdString();
+  EXPECT_TRUE(told.contains(QString("명세서 1(챠트번호 %1) 지원금: 파일 0, 청구자료 500").arg(ReadBack_Chart(1)))) << told.toStdString();
+  EXPECT_TRUE(told.contains("이번에 만든 청구 파일을 지웠습니다")) << told.toStdString();
+  EXPECT_TRUE(EdiFiles().isEmpty()) << EdiFiles().join(',').toStdString();
+  EXPECT_FALSE(File_Exists(kReadBackMonthDb)) << "the month's claim database was replaced";
 }
 
 }  // namespace
