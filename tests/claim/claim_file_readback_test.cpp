@@ -214,7 +214,6 @@ TEST_F(ClaimFileReadBack, AGoodRunReadsBackAndDamagedCopiesAreToldByField) {
       all = all && found;
     }
     toldRight += all;
-    if (qEnvironmentVariableIsSet("QEL_READBACK_SHOW")) qInfo().noquote() << c.name << "\n" << w.join(QLatin1Char('\n'));
   }
   RecordProperty("damaged copies told", toldRight);
   EXPECT_EQ(toldRight, int(std::size(cases)));
