@@ -1414,8 +1414,15 @@ void Ask_Main(frmAskInf& w, int16_t list, int16_t mode, int16_t dept, int16_t ki
   for (const ClaimRunFailure& f : run.failures)
     if (!f.written) unstored.insert(f.row);
   if (stopped) Ask_MonthSeen.taken = false;  // the next run works from its own copy
-  const QString stale = stopped ? QString() : Ask_MonthVerdict(run.yymm, Ask_WorkDb, Lp, unstored,
-                                                          AskIdx_Tab >= 0 && AskIdx_Tab <= 3 ? &w.ListBasis[AskIdx_Tab] : nullptr);
+  QString stale = stopped ? QString() : Ask_MonthVerdict(run.yymm, Ask_WorkDb, Lp, unstored,
+                                                    AskIdx_Tab >= 0 && AskIdx_Tab <= 3 ? &w.ListBasis[AskIdx_Tab] : nullptr);
+  // the files as the receiving side reads them, against the statements stored
+  if (!stopped) {
+    std::set<int> told = unstored;
+    for (const ClaimRunFailure& f : run.failures) told.insert(f.row);
+    const QString files = Ask_FilesVerdict(Ask_WorkDb, Lp, told);
+    if (!files.isEmpty()) stale += (stale.isEmpty() ? QString() : QStringLiteral("\n\n")) + files;
+  }
   if (!stale.isEmpty()) {
     run.Month_Stale = true;
     run.Run_Finished = false;

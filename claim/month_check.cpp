@@ -6,7 +6,9 @@
 #include <set>
 
 #include "claim/ask_copy.h"
+#include "claim/claim_output.h"
 #include "claim/claim_small.h"
+#include "claim/files/claim_file_read.h"
 #include "core/paths.h"
 #include "core/setting_names.h"
 #include "core/settings.h"
@@ -366,6 +368,26 @@ QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* lis
       lines << wrong;
     }
   }
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString Ask_FilesVerdict(const QString& workDb, Spread* list, const std::set<int>& skip) {
+  const ClaimOutputState& o = Ask_Output;
+  if (!list || !o.files.edi || o.files.sanje || o.files.Psychiatric()) return {};
+  const QString folder = ClaimFiles_Folder(o.files);
+  QStringList lines;
+  for (const QString& name : o.written) {
+    const int group = ClaimFile_EdiGroupOfName(name);
+    if (group == 0 || folder.isEmpty()) continue;
+    QStringList wrong;
+    QString error;
+    if (!ClaimFile_CheckEdi(folder + QLatin1Char('/') + name, group, false, workDb, *list, skip, &wrong, &error))
+      lines << QStringLiteral("청구 파일을 다시 읽어 확인하지 못했습니다.\n") + error;
+    else
+      lines << wrong;
+  }
+  if (lines.isEmpty()) return {};
+  lines.prepend(QStringLiteral("청구 파일이 청구자료와 맞지 않습니다. 이 청구 파일은 보낼 수 없으니 다시 청구하세요:"));
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -1,0 +1,274 @@
+#include "claim/files/claim_file_read.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <map>
+
+#include "claim/files/claim_files.h"
+#include "claim/files/edi_write.h"
+#include "claim/files/record_grids.h"
+#include "core/text_width.h"
+#include "core/vb_convert.h"
+#include "platform/db/database.h"
+#include "platform/ui/spread.h"
+#include "platform/win/codepage.h"
+
+namespace qel {
+namespace {
+
+// The EDI writers take the second of two alternatives of a field.
+constexpr int kEdiAlternative = 1;
+
+int Set_OfMark(char mark) {
+  switch (mark) {
+    case 'A': return 621;
+    case 'B': return 622;
+    case 'C': return 623;
+    case 'D': return 624;
+    case 'E': return 625;
+    default: return 0;
+  }
+}
+
+bool Digits(const QByteArray& b) {
+  if (b.isEmpty()) return false;
+  for (char c : b)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// One amount field of a line; false (told) when it is not digits.
+bool Amount(const ClaimFileLine& l, const char* name, qint64* v, const QString& who, QStringList* wrong) {
+  for (size_t i = 0; i < l.fields.size(); ++i) {
+    if (qstrcmp(l.layout->fields[i].name, name) != 0) continue;
+    const QByteArray& b = l.fields[i];
+    if (!Digits(b)) {
+      *wrong << who + QStringLiteral(" %1: 숫자가 아닙니다 (\"%2\")").arg(QString::fromUtf8(name), Cp949_Decode(b));
+      return false;
+    }
+    *v = b.toLongLong();
+    return true;
+  }
+  *v = 0;
+  return false;
+}
+
+bool Has_Field(const ClaimLayout& l, const char* name) {
+  for (const ClaimField& f : l.fields)
+    if (*f.type && qstrcmp(f.name, name) == 0) return true;
+  return false;
+}
+
+QString Money(double v) { return QString::number(static_cast<qint64>(std::llround(v))); }
+
+}  // namespace
+
+QString ClaimFile_Field(const ClaimFileLine& line, const char* name) {
+  for (size_t i = 0; i < line.fields.size(); ++i)
+    if (qstrcmp(line.layout->fields[i].name, name) == 0) return Trim(Cp949_Decode(line.fields[i]));
+  return {};
+}
+
+int ClaimFile_EdiGroupOfName(const QString& name) {
+  const QString ext = name.right(4).toUpper();
+  if (ext == QLatin1String(".B01")) return 1;
+  if (ext == QLatin1String(".B02")) return 2;
+  if (ext == QLatin1String(".C01")) return 3;
+  if (ext == QLatin1String(".C02")) return 4;
+  return 0;
+}
+
+bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFileLine>* lines, QStringList* faults) {
+  lines->clear();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray all = f.readAll();
+  if (f.error() != QFileDevice::NoError) return false;
+  if (!all.isEmpty() && !all.endsWith("\r\n")) *faults << QStringLiteral("파일의 끝이 줄바꿈(CR LF)으로 끝나지 않습니다 (잘린 파일)");
+  const QList<QByteArray> raw = all.split('\n');
+  for (int i = 0; i < raw.size(); ++i) {
+    QByteArray b = raw[i];
+    if (i == raw.size() - 1 && b.isEmpty()) break;  // after the last CR LF
+    const int n = i + 1;
+    if (b.endsWith('\r')) b.chop(1);
+    else if (i < raw.size() - 1) *faults << QStringLiteral("%1번째 줄: 줄바꿈이 CR LF가 아닙니다").arg(n);
+    int set = 620;
+    if (n > 1) {
+      set = b.size() > 15 ? Set_OfMark(b.at(15)) : 0;
+      if (!set) {
+        *faults << QStringLiteral("%1번째 줄: 내역구분 \"%2\"을 알 수 없습니다 (%3바이트)")
+                       .arg(n)
+                       .arg(b.size() > 15 ? QString(QLatin1Char(b.at(15))) : QString())
+                       .arg(b.size());
+        continue;
+      }
+    }
+    const ClaimLayout* layout = Claim_Layout(ClaimFamily::Edi, int16_t(set), form);
+    if (!layout) continue;
+    const int width = Claim_RecordWidth(*layout, kEdiAlternative);
+    if (b.size() != width) {
+      const QString serial = n > 1 && b.size() >= 15 ? QStringLiteral(", 명세서 %1").arg(b.mid(10, 5).toInt()) : QString();
+      *faults << QStringLiteral("%1번째 줄(%2%3): 레코드 길이가 %4바이트입니다 (%5바이트여야 합니다)")
+                     .arg(n)
+                     .arg(QString::fromUtf8(layout->title), serial)
+                     .arg(b.size())
+                     .arg(width);
+      continue;
+    }
+    ClaimFileLine l;
+    l.line = n;
+    l.layout = layout;
+    int at = 0;
+    for (const ClaimField& fd : layout->fields) {
+      if (!*fd.type) break;
+      const int w = Claim_FieldWidth(fd, kEdiAlternative);
+      l.fields.push_back(b.mid(at, w));
+      at += w;
+    }
+    lines->push_back(std::move(l));
+  }
+  return true;
+}
+
+bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const QString& workDb, Spread& list,
+                        const std::set<int>& skip, QStringList* wrong, QString* error) {
+  const QString name = QFileInfo(path).fileName();
+  const ClaimForm form = Claim_FormOfBuild();
+  std::vector<ClaimFileLine> lines;
+  QStringList faults;
+  if (!ClaimFile_ReadEdi(path, form, &lines, &faults)) {
+    *error = path + QStringLiteral(": 파일을 읽지 못했습니다");
+    return false;
+  }
+  for (const QString& f : faults) *wrong << name + QStringLiteral(" ") + f;
+
+  DbError err;
+  auto db = Database::Open(workDb, Database::ReadOnly, &err);
+  if (!db) {
+    *error = workDb + QStringLiteral(": ") + err.text;
+    return false;
+  }
+  Query head(*db, QStringLiteral("SELECT Tot, bu, Cho, Jang, Dae, tx1, tx3 FROM ask_head WHERE \"Key\" = ?"));
+
+  // the statements of the run that belong in this file: row -> (key, chart number, outpatient)
+  struct Expected {
+    QString key, chartNo;
+    bool outpatient = false;
+  };
+  std::map<int, Expected> expected;
+  ClaimFilesRun run;
+  run.edi = true;
+  run.kind = psychiatric ? 9 : 0;
+  for (int r = 1; r <= list.MaxRows(); ++r) {
+    if (Trim(list.GetText(r, 11)).isEmpty()) break;  // the run ends at the first row without visit days
+    const QString key = Trim(list.GetText(r, 49));
+    const QString cat = Left(Trim(list.GetText(r, 3)), 2);
+    if (key.isEmpty() || skip.count(r) || !ClaimFile_GroupWritten(cat, run)) continue;
+    if (ClaimFile_Group(cat, true, psychiatric, 0) != group) continue;
+    expected[r] = Expected{key, Trim(list.GetText(r, 4)), Edi_IsOutpatient(cat)};
+  }
+
+  const ClaimFileLine* header = nullptr;
+  QString claimNo;
+  std::map<int, int> inFile;  // serial -> its general record's line
+  qint64 sums[5] = {};
+  const char* const kSums[5] = {"요양급여비용총액", "본인일부부담금", "본인부담상한액초과금", "청구액", "지원금"};
+  double disabled = 0;  // the header's 장애인의료비: the statements' fund, and for outpatients the deduction too
+  int serial = 0;
+  for (const ClaimFileLine& l : lines) {
+    if (l.layout->set == 620) {
+      header = &l;
+      claimNo = ClaimFile_Field(l, "청구번호");
+      continue;
+    }
+    const QString no = ClaimFile_Field(l, "청구번호");
+    const int s = int(Val(ClaimFile_Field(l, "명세서일련번호")));
+    const QString title = QString::fromUtf8(l.layout->title);
+    if (no != claimNo)
+      *wrong << name + QStringLiteral(" %1번째 줄(%2, 명세서 %3) 청구번호: %4, 청구서 %5").arg(l.line).arg(title).arg(s).arg(no, claimNo);
+    if (l.layout->set != 621) {
+      if (s != serial)
+        *wrong << name + QStringLiteral(" %1번째 줄(%2) 명세서일련번호: %3, 앞의 일반내역은 명세서 %4").arg(l.line).arg(title).arg(s).arg(serial);
+      continue;
+    }
+    serial = s;
+    auto e = expected.find(s);
+    const QString who = name + QStringLiteral(" 명세서 %1").arg(s) +
+                        (e != expected.end() ? QStringLiteral("(챠트번호 %1)").arg(e->second.chartNo) : QString());
+    if (inFile.count(s)) {
+      *wrong << who + QStringLiteral(": 파일에 두 번 있습니다 (%1, %2번째 줄)").arg(inFile[s]).arg(l.line);
+      continue;
+    }
+    inFile[s] = l.line;
+    qint64 v[5] = {};
+    for (int k = 0; k < 5; ++k)
+      if (Amount(l, kSums[k], &v[k], who, wrong)) sums[k] += v[k];
+    if (e == expected.end()) {
+      *wrong << who + QStringLiteral(": 청구자료의 이 파일 명세서가 아닙니다");
+      continue;
+    }
+    head.Reset();
+    head.BindAll({e->second.key});
+    if (!head.Next()) {
+      if (head.Error().Failed()) {
+        *error = workDb + QStringLiteral(": ") + head.Error().text;
+        return false;
+      }
+      *wrong << who + QStringLiteral(": 청구자료에 명세서가 없습니다 (") + e->second.key + QStringLiteral(")");
+      continue;
+    }
+    const double jang = head.Double(3), dae = head.Double(4);
+    disabled += jang + (e->second.outpatient ? dae : 0.0);
+    struct Pair {
+      const char* field;
+      bool compared;
+      double stored;
+    };
+    const QString tx1 = Trim(head.Text(5)), tx3 = Trim(head.Text(6));
+    const Pair pairs[] = {
+        {"요양급여비용총액", true, head.Double(0)},
+        {"본인일부부담금", true, head.Double(1)},
+        {"청구액", true, head.Double(2)},
+        {"본인부담상한액초과금", !tx1.isEmpty(), Val(tx1)},
+        {"지원금", form == ClaimForm::F066 && !tx3.isEmpty(), Val(tx3)},
+        {"장애인의료비", group == 3 || group == 4, jang},
+        {"대불금", group == 3, dae},
+    };
+    for (const Pair& p : pairs) {
+      if (!p.compared || !Has_Field(*l.layout, p.field)) continue;
+      qint64 inLine = 0;
+      QStringList numberFault;
+      if (!Amount(l, p.field, &inLine, who, &numberFault)) {
+        if (qstrcmp(p.field, "본인부담상한액초과금") != 0 && qstrcmp(p.field, "지원금") != 0) *wrong << numberFault;
+        continue;
+      }
+      if (Money(p.stored) != QString::number(inLine))
+        *wrong << who + QStringLiteral(" %1: 파일 %2, 청구자료 %3").arg(QString::fromUtf8(p.field)).arg(inLine).arg(Money(p.stored));
+    }
+  }
+  for (const auto& [row, e] : expected)
+    if (!inFile.count(row))
+      *wrong << name + QStringLiteral(" 명세서 %1(챠트번호 %2): 청구자료에 있는 명세서가 파일에 없습니다").arg(row).arg(e.chartNo);
+
+  if (!header) {
+    if (!lines.empty() || faults.isEmpty()) *wrong << name + QStringLiteral(": 청구서(첫 줄)가 없습니다");
+    return true;
+  }
+  const QString hwho = name + QStringLiteral(" 청구서");
+  qint64 count = 0;
+  if (Amount(*header, "건수", &count, hwho, wrong) && count != qint64(inFile.size()))
+    *wrong << hwho + QStringLiteral(" 건수: %1, 명세서 %2건").arg(count).arg(inFile.size());
+  for (int k = 0; k < 5; ++k) {
+    if (!Has_Field(*header->layout, kSums[k])) continue;
+    qint64 h = 0;
+    if (Amount(*header, kSums[k], &h, hwho, wrong) && h != sums[k])
+      *wrong << hwho + QStringLiteral(" %1: %2, 명세서의 합 %3").arg(QString::fromUtf8(kSums[k])).arg(h).arg(sums[k]);
+  }
+  qint64 h = 0;
+  if (Amount(*header, "장애인의료비", &h, hwho, wrong) && QString::number(h) != Money(disabled))
+    *wrong << hwho + QStringLiteral(" 장애인의료비: %1, 청구자료의 합 %2").arg(h).arg(Money(disabled));
+  return true;
+}
+
+}  // namespace qel

@@ -1,0 +1,45 @@
+// The general EDI claim files read back as the receiving side reads them: each line cut into the fields
+// of its record's layout (the layout tables are the one description of a record), its width counted in
+// code-page-949 bytes, and the file held against the claim database the run stored: the header's count
+// and totals against its statements', each statement's amounts against its ask_head row, and the
+// statements in the file against the statements of the run that belong in it.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <set>
+#include <vector>
+
+#include "claim/files/record_layouts.h"
+
+namespace qel {
+
+class Spread;
+
+// One line of a claim file cut into its fields (raw code-page-949 bytes of each).
+struct ClaimFileLine {
+  int line = 0;  // 1-based line of the file
+  const ClaimLayout* layout = nullptr;
+  std::vector<QByteArray> fields;
+};
+
+// Reads a general EDI claim file: line 1 the claim header (set 620), every other line a statement
+// record whose 내역구분 (A to E) names its set 621 to 625. A line of another width than its layout, an
+// unknown record or a file that does not end in CR LF is told in *faults ("n번째 줄 ..."); such a line is
+// not in *lines. False when the file cannot be read.
+bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFileLine>* lines, QStringList* faults);
+
+// The text of a field of a line by its name (the first field of that name), trimmed; "" when absent.
+QString ClaimFile_Field(const ClaimFileLine& line, const char* name);
+
+// The file group (1 to 4) of a general EDI file name by its extension (.B01 .B02 .C01 .C02); 0 otherwise.
+int ClaimFile_EdiGroupOfName(const QString& name);
+
+// Holds the EDI file of `group` against the claim database workDb and the list the run walked (column 3
+// the category, 4 the chart number, 49 the statement key): every disagreement as a line naming the file,
+// the statement and the field. Rows in `skip` (statements the run could not store or write, told
+// already) are not looked for. False with the reason when the file or the database cannot be read.
+bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const QString& workDb, Spread& list,
+                        const std::set<int>& skip, QStringList* wrong, QString* error);
+
+}  // namespace qel
