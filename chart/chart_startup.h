@@ -2,6 +2,7 @@
 // client's installation check, the electronic-prescription sign-on, the programs started beside the
 // chart, the daily print-log reset, the grid fonts of the workstation and the chart colour set.
 #pragma once
+#include "platform/outside/dur_client.h"
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,7 +19,7 @@ inline const QString Chart_LockFile = QStringLiteral("c:\\qel\\db\\ini\\Qel.lock
 inline const QString Chart_SunapFile = QStringLiteral("c:\\qel\\sunapcheck.ini");
 inline const QString Chart_FontIni = QStringLiteral("c:\\qel\\qel.ini");
 inline const QString Dur_Folder = QStringLiteral("C:\\Qel\\interface\\Dur");
-inline const QString Dur_Library = QStringLiteral("C:\\Qel\\interface\\Dur\\dur.dll");
+inline const QString Dur_Library = DurClient_Library;
 inline const QString Dur_DataFile = QStringLiteral("C:\\Qel\\interface\\Dur\\m.db");
 // Outside programs of the installation (configured paths).
 inline QString Relay_Program = QStringLiteral("c:\\qel\\CashRelay.exe");

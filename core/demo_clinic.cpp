@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTextStream>
 
+#include "core/ini_files.h"
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "platform/db/database.h"
@@ -265,6 +266,9 @@ bool Demo_Create(const QString& folder, QString* err) {
       for (const QStringList& r : tsv.rows) setup.insert(r.value(0).toInt(), r.value(1));
     if (!Load_Table(db, f[0], tsv, err)) return false;
   }
+  // the insurer's web service: the simulator's address, so that no request of the demo leaves it
+  if (ChartIni_Get(QStringLiteral("보험자웹서비스"), QStringLiteral("Endpoint"), QString()).isEmpty())
+    ChartIni_Put(QStringLiteral("보험자웹서비스"), QStringLiteral("Endpoint"), QStringLiteral("sim://insurer"));
   return true;
 }
 

@@ -322,6 +322,9 @@ void FrmDRG::StartEdiClient() {
   EdiClient& client = Edi_Client();
   if (client.Present(bin, QStringLiteral("KTWEBEDI.exe"))) client.Start(bin, QStringLiteral("KTWEBEDI.exe"), {});
   else if (client.Present(bin, QStringLiteral("sendui.exe"))) client.Start(bin, QStringLiteral("sendui.exe"), {QStringLiteral("1")});
+  else  // no client there: the clerk learns which programs to install, as in the claim program
+    Msg_Box(QStringLiteral("EDI 전송 프로그램이 없습니다.\r\n(") + bin + QStringLiteral("KTWEBEDI.exe, ") + bin + QStringLiteral("sendui.exe)"),
+            vbExclamation, QStringLiteral("확인"));
 }
 
 void FrmDRG::ListOrder() {

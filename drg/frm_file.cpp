@@ -258,7 +258,13 @@ void FrmFile::CmdFile_Click(int index) {
   const QChar drive = s268[0].toUpper();
   if (drive < QLatin1Char('A') || drive > QLatin1Char('Z')) return;
   const QString bin = QString(drive) + QStringLiteral(":\\ktedi\\ui\\bin\\");
-  if (Edi_Client().Present(bin, QStringLiteral("sndmap.exe"))) Edi_Client().Start(bin, QStringLiteral("sndmap.exe"), {});
+  // the conversion asked for and no client there: told, naming the program the clinic must install
+  if (!Edi_Client().Present(bin, QStringLiteral("sndmap.exe")))
+    Msg_Box(QStringLiteral("EDI 변환 프로그램이 없습니다.\r\n경로 : ") + bin + QStringLiteral("sndmap.exe"), vbExclamation,
+            QStringLiteral("확인하세요"));
+  else if (Edi_Client().Start(bin, QStringLiteral("sndmap.exe"), {}) == 0)
+    Msg_Box(QStringLiteral("EDI 변환 프로그램을 실행할 수 없습니다.\r\n경로 : ") + bin + QStringLiteral("sndmap.exe"), vbExclamation,
+            QStringLiteral("확인하세요"));
 }
 
 PageDocument FrmFile::LabelDocument() {

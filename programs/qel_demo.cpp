@@ -32,7 +32,9 @@
 #include "platform/db/database.h"
 #include "platform/outside/capture_program.h"
 #include "platform/outside/drg_grouper.h"
+#include "platform/outside/dur_client.h"
 #include "platform/outside/edi_client.h"
+#include "platform/outside/pds_client.h"
 #include "platform/outside/eligibility_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
@@ -334,13 +336,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The drug-review client, as its simulator stands in for it, installed and registered once.
+  // The e-prescription client's library as the simulator's mark, for a clinic that turns it on (488).
+  if (!qel::PdsClient_SimInstall(qel::Pds_Library(QStringLiteral("C")))) {
+    std::fprintf(stderr, "%s\n", qel::Path_Local(qel::Pds_Library(QStringLiteral("C"))).toLocal8Bit().constData());
+    return 1;
+  }
   for (const QString& file : {qel::Dur_Library, qel::Dur_DataFile}) {
-    const QString local = qel::Path_Local(file);
-    if (QFile::exists(local)) continue;
-    QDir().mkpath(QFileInfo(local).absolutePath());
-    QFile f(local);
-    if (!f.open(QIODevice::WriteOnly) || f.write("simulator\n") < 0) {
-      std::fprintf(stderr, "%s\n", local.toLocal8Bit().constData());
+    if (!qel::DurClient_SimInstall(file)) {
+      std::fprintf(stderr, "%s\n", qel::Path_Local(file).toLocal8Bit().constData());
       return 1;
     }
   }

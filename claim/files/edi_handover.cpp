@@ -258,7 +258,18 @@ bool Claim_Handover(const HandoverSource& source, QString* message) {
     if (message) *message = QStringLiteral("송신 목록(medlog.enc)을 쓰지 못했습니다.\n\n경로 : ") + In_Folder(send, QStringLiteral("medlog.enc"));
     return false;
   }
-  if (source.startConversion) Edi_Client().Start(EdiClient_BinFolder(send), QStringLiteral("sndmap.exe"), {});
+  if (source.startConversion) {
+    // a claim left unconverted in the send folder is never sent: the missing client is named
+    const QString bin = EdiClient_BinFolder(send);
+    if (!Edi_Client().Present(bin, QStringLiteral("sndmap.exe"))) {
+      if (message) *message = QStringLiteral("EDI 변환 프로그램이 없습니다. 청구 파일은 송신 폴더에 있습니다.\n\n경로 : ") + bin + QStringLiteral("sndmap.exe");
+      return false;
+    }
+    if (Edi_Client().Start(bin, QStringLiteral("sndmap.exe"), {}) == 0) {
+      if (message) *message = QStringLiteral("EDI 변환 프로그램을 실행할 수 없습니다.\n\n경로 : ") + bin + QStringLiteral("sndmap.exe");
+      return false;
+    }
+  }
   return true;
 }
 

@@ -147,7 +147,7 @@ void Krd_Deliver(const QVariantMap& row) {
     if (!stored.isEmpty() && !sealed.isEmpty()) Ini_Put(ini, alias, QStringLiteral("pwd"), sealed);
   }
   QString err;
-  KrdServer& server = Krd_Server();
+  KrdServer& server = Krd_Server(login.server);
   const bool ok = server.Connect(login, &err) && server.Write(row, &err);
   server.Close();
   if (!ok)

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "platform/outside/card_absent.h"
+#include "platform/outside/outside_program.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
@@ -264,12 +266,16 @@ int16_t SignPadSim::FD_GetSignData(QByteArray& imagePath, QByteArray& signData, 
 
 FdikPos& Fdik_Pos() {
   static FdikPosSim sim;
-  return InstalledPos() ? *InstalledPos() : static_cast<FdikPos&>(sim);
+  static FdikPosAbsent absent;
+  if (InstalledPos()) return *InstalledPos();
+  return Outside_SimMarkIs(FdikPos_Library, CardSim_Mark) ? static_cast<FdikPos&>(sim) : static_cast<FdikPos&>(absent);
 }
 
 SignPad& Sign_Pad() {
   static SignPadSim sim;
-  return InstalledPad() ? *InstalledPad() : static_cast<SignPad&>(sim);
+  static SignPadAbsent absent;
+  if (InstalledPad()) return *InstalledPad();
+  return Outside_SimMarkIs(SignPad_Program, CardSim_Mark) ? static_cast<SignPad&>(sim) : static_cast<SignPad&>(absent);
 }
 
 void Fdik_SetPos(std::unique_ptr<FdikPos> pos) { InstalledPos() = std::move(pos); }

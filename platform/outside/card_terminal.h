@@ -194,10 +194,11 @@ class SignPadSim : public SignPad {
   int services_ = 0;
 };
 
-// The libraries in use: an installed one, else the simulator (one per process).
+// The libraries in use: an installed one, else the simulator (one per process) where the library
+// file is the demo's mark, else the absent library (card_absent.h), never the simulator.
 FdikPos& Fdik_Pos();
 SignPad& Sign_Pad();
-// Installs a library (tests); nullptr puts the simulator back.
+// Installs a library (tests); nullptr puts the choice by the mark back.
 void Fdik_SetPos(std::unique_ptr<FdikPos> pos);
 void Sign_SetPad(std::unique_ptr<SignPad> pad);
 

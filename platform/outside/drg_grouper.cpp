@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <algorithm>
 
+#include "platform/outside/outside_program.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 
@@ -16,6 +17,7 @@ namespace qel {
 namespace {
 
 constexpr qint64 kDrgGrouper_LineMax = 64 * 1024;
+const QByteArray kDrgGrouperSimMark = "grouper simulator\n";
 
 std::unique_ptr<DrgGrouper>& DrgGrouperInstalled() {
   static std::unique_ptr<DrgGrouper> grouper;
@@ -62,8 +64,13 @@ DrgGroupResult DrgGrouper::Group(const DrgGrouperFiles& files, const QString& li
   return DrgGroupResult::Ok;
 }
 
-DrgGroupResult DrgGrouper::Run(const QString& localFolder, const QString& localProgram, const QString&,
-                               const QString&) {
+DrgGroupResult DrgGrouper::Run(const QString& localFolder, const QString& localProgram, const QString& localIn,
+                               const QString& localOut) {
+  // the demo's installation is the simulator's mark; any other file there is the agency's program
+  if (Outside_SimMarkIsLocal(localProgram, kDrgGrouperSimMark)) {
+    DrgGrouper& sim = Drg_Simulator();
+    return sim.Run(localFolder, localProgram, localIn, localOut);
+  }
   QProcess p;
   p.setWorkingDirectory(localFolder);
   p.start(localProgram, QStringList{});
@@ -120,8 +127,13 @@ DrgGroupResult DrgGrouperSim::Run(const QString&, const QString&, const QString&
 }
 
 DrgGrouper& Drg_Grouper() {
-  if (!DrgGrouperInstalled()) DrgGrouperInstalled() = std::make_unique<DrgGrouperSim>();
+  if (!DrgGrouperInstalled()) DrgGrouperInstalled() = std::make_unique<DrgGrouper>();
   return *DrgGrouperInstalled();
+}
+
+DrgGrouperSim& Drg_Simulator() {
+  static DrgGrouperSim sim;
+  return sim;
 }
 
 void Drg_SetGrouper(std::unique_ptr<DrgGrouper> grouper) { DrgGrouperInstalled() = std::move(grouper); }
@@ -129,10 +141,7 @@ void Drg_SetGrouper(std::unique_ptr<DrgGrouper> grouper) { DrgGrouperInstalled()
 bool DrgGrouper_SimInstall(const QString& folder, const QString& program) {
   if (!DrgGrouper_PlainName(program)) return false;
   const QString local = Path_Local(DrgGrouper_Join(folder, program));
-  if (QFileInfo(local).isFile()) return true;
-  QDir().mkpath(QFileInfo(local).absolutePath());
-  QFile f(local);
-  return f.open(QIODevice::WriteOnly) && f.write("grouper simulator\n") >= 0;
+  return Outside_SimMarkInstall(DrgGrouper_Join(folder, program), kDrgGrouperSimMark);
 }
 
 }  // namespace qel

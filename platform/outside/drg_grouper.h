@@ -12,7 +12,10 @@
 // - no output file gives NoOutput; otherwise the first line of the output (CP949, without CR LF) is
 //   the answer, empty for an empty file.
 //
-// Simulator rules (DrgGrouperSim, the grouper in use unless another is installed): it reads the input
+// The grouper in use runs the program at its path; only where that file is the simulator's mark
+// (DrgGrouper_SimInstall, written by the demo) the simulator answers in its place.
+//
+// Simulator rules (DrgGrouperSim): it reads the input
 // file and writes one output line: the input line itself, blank-padded to its full length, with
 // characters 191 to 196 replaced by the DRG number of the main diagnosis (characters 34 to 38, the
 // first three characters decide) and the surgery flag (a procedure code at characters 84 to 88):
@@ -69,11 +72,14 @@ class DrgGrouperSim : public DrgGrouper {
 // True for a plain file name: not empty, no drive, no "\" or "/", not "." or "..".
 bool DrgGrouper_PlainName(const QString& name);
 
-// The grouper in use (the simulator unless one was installed); nullptr puts a fresh simulator back.
+// The grouper in use (the real hand-over unless another was installed, tests); nullptr puts it back.
 DrgGrouper& Drg_Grouper();
 void Drg_SetGrouper(std::unique_ptr<DrgGrouper> grouper);
+// The one simulator of this process, which answers for a program file that is its mark.
+DrgGrouperSim& Drg_Simulator();
 
-// The simulator's installation: the folder and an empty program file. False when it cannot be made.
+// The simulator's installation: the folder and the marker file at the program's path, unless a file
+// is there already (a real grouper is never overwritten). False when it cannot be made.
 bool DrgGrouper_SimInstall(const QString& folder, const QString& program);
 
 }  // namespace qel

@@ -1,5 +1,7 @@
 #include "platform/outside/dur_review.h"
 
+#include "platform/outside/dur_client.h"
+
 namespace qel {
 
 namespace {
@@ -56,7 +58,9 @@ std::optional<int> DurReviewSim::Report(const std::vector<DurMedicine>& medicine
 
 DurReview& Dur_Review() {
   static DurReviewSim sim;
-  return DurInstalled() ? *DurInstalled() : static_cast<DurReview&>(sim);
+  static DurReviewAbsent absent;
+  if (DurInstalled()) return *DurInstalled();
+  return DurClient_IsSimInstall(DurClient_Library) ? static_cast<DurReview&>(sim) : static_cast<DurReview&>(absent);
 }
 
 void Dur_SetReview(std::unique_ptr<DurReview> review) { DurInstalled() = std::move(review); }

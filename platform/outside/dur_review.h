@@ -81,9 +81,20 @@ class DurReviewSim : public DurReview {
                             const std::array<QString, 10>& entries) override;
 };
 
-// The client in use (the simulator unless one was installed).
+// No review library this build can call: every check leaves status 1 (did not run), every report
+// fails, so the chart tells the check was not made.
+class DurReviewAbsent : public DurReview {
+ public:
+  void Check(const QString&, const std::vector<DurMedicine>&, DurResultSet& out) override { out.Set(1, {}); }
+  std::optional<int> Report(const std::vector<DurMedicine>&, const DurResultSet&, const std::array<QString, 10>&) override {
+    return std::nullopt;
+  }
+};
+
+// The client in use: an installed one (tests); else the simulator where the client library is the
+// simulator's mark (DurClient_SimInstall, the demo's); else the absent client, never the simulator.
 DurReview& Dur_Review();
-// Installs a client (tests); nullptr puts the simulator back.
+// Installs a client (tests); nullptr puts the choice by the library back.
 void Dur_SetReview(std::unique_ptr<DurReview> review);
 
 }  // namespace qel

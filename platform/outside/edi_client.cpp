@@ -15,6 +15,7 @@ namespace {
 
 const char* const kEdiPrograms[] = {"sndmap.exe", "KTWEBEDI.exe", "sendui.exe", "trui.exe", "config.exe"};
 const QString kEdiConfig = QStringLiteral("ktedi.cfg");
+const QByteArray kEdiSimMark = "EDI client simulator\r\n";
 
 std::unique_ptr<EdiClient>& EdiInstalled() {
   static std::unique_ptr<EdiClient> client;
@@ -37,6 +38,8 @@ bool EdiClient::Present(const QString& binFolder, const QString& program) const 
 
 qint64 EdiClient::Start(const QString& binFolder, const QString& program, const QStringList& args) {
   if (!Present(binFolder, program)) return 0;
+  // the demo's installation is the simulator's mark; any other file there is the telecom's program
+  if (Outside_SimMarkIs(binFolder + program, kEdiSimMark)) return Edi_Simulator().Start(binFolder, program, args);
   return Outside_Start(binFolder + program, args);
 }
 
@@ -111,8 +114,13 @@ QString EdiClient_BinFolder(const QString& sendFolder) {
 }
 
 EdiClient& Edi_Client() {
-  if (!EdiInstalled()) EdiInstalled() = std::make_unique<EdiClientSim>();
+  if (!EdiInstalled()) EdiInstalled() = std::make_unique<EdiClient>();
   return *EdiInstalled();
+}
+
+EdiClientSim& Edi_Simulator() {
+  static EdiClientSim sim;
+  return sim;
 }
 
 void Edi_SetClient(std::unique_ptr<EdiClient> client) { EdiInstalled() = std::move(client); }
@@ -121,8 +129,8 @@ bool EdiClient_SimInstall(const QString& sendFolder) {
   const QString bin = EdiClient_BinFolder(sendFolder);
   if (bin.isEmpty()) return false;
   bool ok = true;
-  for (const char* p : kEdiPrograms)
-    ok = Edi_WriteBytes(Path_Local(bin + QLatin1String(p)), QByteArrayLiteral("EDI client simulator\r\n")) && ok;
+  // a program already there (the telecom's own) is kept
+  for (const char* p : kEdiPrograms) ok = Outside_SimMarkInstall(bin + QLatin1String(p), kEdiSimMark) && ok;
   ok = Edi_WriteBytes(Path_Local(bin + kEdiConfig), sendFolder.trimmed().toUtf8() + '\n') && ok;
   ok = QDir().mkpath(Path_Local(sendFolder.trimmed())) && ok;
   return ok;

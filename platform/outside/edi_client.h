@@ -2,7 +2,10 @@
 // programs (and the DRG program's hand-over) start by path, with an argument list, without waiting,
 // and only when the program file exists. One interface and a built-in simulator.
 //
-// Simulator rules (EdiClientSim, the client in use unless another is installed):
+// The client in use starts the program at its path; only where that file is the simulator's mark
+// (EdiClient_SimInstall, written by the demo) the simulator answers in its place.
+//
+// Simulator rules (EdiClientSim):
 // - EdiClient_SimInstall(send folder) puts the five programs ("sndmap.exe", "KTWEBEDI.exe",
 //   "sendui.exe", "trui.exe", "config.exe") into the program folder of the send folder's drive (under
 //   QEL_ROOT), with "ktedi.cfg" beside them: one line, the send folder the client converts.
@@ -47,10 +50,12 @@ class EdiClientSim : public EdiClient {
 // "" for an empty send folder.
 QString EdiClient_BinFolder(const QString& sendFolder);
 
-// The client in use (the simulator unless one was installed).
+// The client in use (the real hand-over unless another was installed).
 EdiClient& Edi_Client();
-// Installs a client (tests); nullptr puts a fresh simulator back.
+// Installs a client (tests); nullptr puts the real hand-over back.
 void Edi_SetClient(std::unique_ptr<EdiClient> client);
+// The one simulator of this process, which answers for a program file that is its mark.
+EdiClientSim& Edi_Simulator();
 
 // The simulator's installation for a send folder (system path): its programs and "ktedi.cfg" in the
 // program folder, and the send folder itself. False when a file could not be written.

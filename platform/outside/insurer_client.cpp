@@ -87,9 +87,15 @@ void InsurerClientSim::WS_Close() {
   rows_ = 0;
 }
 
-InsurerClient& Insurer_Client() {
+bool Insurer_IsSimEndpoint(const QString& endpoint) {
+  return endpoint.trimmed().startsWith(QLatin1String("sim:"), Qt::CaseInsensitive);
+}
+
+InsurerClient& Insurer_Client(const QString& endpoint) {
   static InsurerClientSim sim;
-  return Insurer_Installed() ? *Insurer_Installed() : static_cast<InsurerClient&>(sim);
+  static InsurerClientAbsent absent;
+  if (Insurer_Installed()) return *Insurer_Installed();
+  return Insurer_IsSimEndpoint(endpoint) ? static_cast<InsurerClient&>(sim) : static_cast<InsurerClient&>(absent);
 }
 
 void Insurer_SetClient(std::unique_ptr<InsurerClient> client) { Insurer_Installed() = std::move(client); }

@@ -2,7 +2,7 @@
 // cancellation ("M5") exchanges. All names and values are code page 949 byte strings. One
 // exchange at a time: parameters are added, the request is sent, answer fields are read, Close.
 //
-// Built-in simulator rules (InsurerClientSim):
+// Built-in simulator rules (InsurerClientSim, chosen only for a simulator's endpoint "sim:..."):
 // - Every sent request is recorded (kind, endpoint, the parameter list in the order added).
 // - A send answers one row. Fields named like a request parameter echo that parameter's value.
 // - Eligibility: messageCode "IWS10001", qlfType "7", sbrdnType "M003", cfhcRem "500000",
@@ -43,6 +43,8 @@ class InsurerClient {
   // True for a transport that carries the request over the network: it must be given an https
   // endpoint, since the request holds the login, the password and resident numbers.
   virtual bool SendsOverNetwork() const { return true; }
+  // False where no transport to the insurer is installed.
+  virtual bool Present() const { return true; }
 };
 
 class InsurerClientSim : public InsurerClient {
@@ -86,9 +88,25 @@ class InsurerClientSim : public InsurerClient {
   int closes_ = 0;
 };
 
-// The client in use (the simulator unless one was installed).
-InsurerClient& Insurer_Client();
-// Installs a client (tests, a real transport); nullptr puts the simulator back.
+// No transport to the insurer in this build: every send answers no row. Present() tells callers so.
+class InsurerClientAbsent : public InsurerClient {
+ public:
+  void WS_AddParam(const QByteArray&, const QByteArray&) override {}
+  int16_t WS_Qualify(const QByteArray&) override { return 0; }
+  int16_t WS_Approval(const QByteArray&) override { return 0; }
+  int16_t WS_Cancel(const QByteArray&) override { return 0; }
+  void WS_GetValue(int, const QByteArray&, char* buffer) override { buffer[0] = 0; }
+  void WS_Close() override {}
+  bool Present() const override { return false; }
+};
+
+// The simulator's endpoints: an address "sim:..." (the demo writes "sim://insurer") is answered by
+// the simulator; any other is the insurer's service.
+bool Insurer_IsSimEndpoint(const QString& endpoint);
+// The client for an endpoint: an installed one (tests, a real transport); else the simulator for a
+// simulator's endpoint; else the absent transport, never the simulator.
+InsurerClient& Insurer_Client(const QString& endpoint);
+// Installs a client; nullptr puts the choice by endpoint back.
 void Insurer_SetClient(std::unique_ptr<InsurerClient> client);
 
 }  // namespace qel

@@ -16,7 +16,7 @@ const QStringList kColumns = {"code",     "SongsinHno", "YMD",       "Kwa",     
                               "SongsinDate", "SongsinTime", "Susintime", "SusinHno", "SusinHnm", "SongsinHnm"};
 
 std::unique_ptr<KrdServer>& Server_Slot() {
-  static std::unique_ptr<KrdServer> s = std::make_unique<KrdServerSim>();
+  static std::unique_ptr<KrdServer> s;
   return s;
 }
 
@@ -77,9 +77,30 @@ bool KrdServerSim::Write(const QVariantMap& row, QString* err) {
   return true;
 }
 
-KrdServer& Krd_Server() { return *Server_Slot(); }
-void Krd_SetServer(std::unique_ptr<KrdServer> server) {
-  Server_Slot() = server ? std::move(server) : std::make_unique<KrdServerSim>();
+bool KrdServerAbsent::Connect(const KrdLogin& login, QString* err) {
+  if (err)
+    *err = QStringLiteral("이 프로그램에는 인터넷 처방전달 서버(SQL Server)에 연결하는 기능이 설치되어 있지 않습니다. 서버 : ") +
+           login.server;
+  return false;
 }
+
+bool KrdServerAbsent::Write(const QVariantMap&, QString* err) {
+  if (err) *err = QStringLiteral("연결되어 있지 않습니다.");
+  return false;
+}
+
+bool Krd_IsSimServer(const QString& server) {
+  const QString s = server.trimmed();
+  return s.compare(QLatin1String("sim"), Qt::CaseInsensitive) == 0 || s.startsWith(QLatin1String("sim:"), Qt::CaseInsensitive);
+}
+
+KrdServer& Krd_Server(const QString& server) {
+  static KrdServerSim sim;
+  static KrdServerAbsent absent;
+  if (Server_Slot()) return *Server_Slot();
+  return Krd_IsSimServer(server) ? static_cast<KrdServer&>(sim) : static_cast<KrdServer&>(absent);
+}
+
+void Krd_SetServer(std::unique_ptr<KrdServer> server) { Server_Slot() = std::move(server); }
 
 }  // namespace qel

@@ -2,7 +2,7 @@
 // reached over ODBC ("SQL Server" driver, login time-out 10 seconds). One interface with the calls
 // the prescription save makes, and a built-in simulator.
 //
-// Simulator rules of KrdServerSim:
+// Simulator rules of KrdServerSim (chosen for a server named "sim" or "sim:..." in database.ini):
 // - the table lives in a local SQLite file "c:\qel\sim\krd_" + database + ".mdb" (made at the first
 //   connection), columns as the delivery service names them, keyed by code;
 // - a server named "refuse" (any case), or a password other than the one the simulator was given
@@ -45,8 +45,20 @@ class KrdServerSim : public KrdServer {
   QString path_;
 };
 
-// The server the prescription save uses (the simulator until another is installed).
-KrdServer& Krd_Server();
+// No ODBC binding in this build: the connection fails with a Korean text naming the server.
+class KrdServerAbsent : public KrdServer {
+ public:
+  bool Connect(const KrdLogin& login, QString* err) override;
+  bool Write(const QVariantMap& row, QString* err) override;
+  void Close() override {}
+};
+
+// True for the simulator's server names in database.ini: "sim" or "sim:...".
+bool Krd_IsSimServer(const QString& server);
+// The server the prescription save uses for the server named in database.ini: an installed one
+// (tests); else the simulator for a simulator's name; else the absent server, never the simulator.
+KrdServer& Krd_Server(const QString& server);
+// Installs a server; nullptr puts the choice by name back.
 void Krd_SetServer(std::unique_ptr<KrdServer> server);
 
 }  // namespace qel

@@ -57,7 +57,11 @@ bool Outside_SimMarkInstall(const QString& program, const QByteArray& mark) {
 }
 
 bool Outside_SimMarkIs(const QString& program, const QByteArray& mark) {
-  QFile f(Path_Local(program));
+  return Outside_SimMarkIsLocal(Path_Local(program), mark);
+}
+
+bool Outside_SimMarkIsLocal(const QString& localPath, const QByteArray& mark) {
+  QFile f(localPath);
   return f.open(QIODevice::ReadOnly) && f.read(mark.size() + 1) == mark;
 }
 

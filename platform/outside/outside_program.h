@@ -28,6 +28,8 @@ inline std::function<bool(const QString& program, const QStringList& args, const
 // there afterwards); Outside_SimMarkIs tells whether the file at that path is exactly that marker.
 bool Outside_SimMarkInstall(const QString& program, const QByteArray& mark);
 bool Outside_SimMarkIs(const QString& program, const QByteArray& mark);
+// The same for a local path (already mapped under QEL_ROOT).
+bool Outside_SimMarkIsLocal(const QString& localPath, const QByteArray& mark);
 
 // A test's stand-in for the starts: it receives the system path and the arguments and answers with
 // the task id (0: not started).

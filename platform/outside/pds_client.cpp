@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/outside/outside_program.h"
 #include "platform/win/path_local.h"
 
 namespace qel {
@@ -16,10 +17,10 @@ std::unique_ptr<PdsClient>& PdsInstalled() {
   return client;
 }
 
-bool UserSignOn_Check(const QString& library) {
-  const QFileInfo f(Path_Local(library));
-  return f.isFile() && f.size() > 0;
-}
+const QByteArray kPdsSimMark = "e-prescription client simulator\n";
+
+// The simulator answers only for the demo's installation: a library of the provider is no simulator's.
+bool UserSignOn_Check(const QString& library) { return Outside_SimMarkIs(library, kPdsSimMark); }
 
 // One answer line into the send folder, its folder made when missing.
 void Pds_WriteAnswer(const QString& path, const QString& line) {
@@ -74,6 +75,8 @@ int32_t PdsClientSim::AutoUpgrade(int32_t, const QString&) {
   if (!Present()) return 0;
   return QFileInfo::exists(Path_Local(Pds_PharmacyFile)) ? 1 : 0;
 }
+
+bool PdsClient_SimInstall(const QString& library) { return Outside_SimMarkInstall(library, kPdsSimMark); }
 
 QString Pds_Library(const QString& drive) { return drive + QStringLiteral(":\\KTPDS\\Ui\\bin\\PdsComm.dll"); }
 

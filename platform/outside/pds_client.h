@@ -3,8 +3,9 @@
 // simulator.
 //
 // Simulator rules (PdsClientSim; its public fields change them):
-// - UserSignOn: 1 when the client library of the drive exists and is not empty, else 0. The other
-//   calls answer 0 and do nothing while the library is missing (the client is absent).
+// - UserSignOn: 1 when the client library of the drive is the simulator's mark (PdsClient_SimInstall,
+//   written by the demo), else 0: a missing library, or the provider's own, is never answered by the
+//   simulator. The other calls answer 0 and do nothing without the mark (the client is absent).
 // - AssignFileName: A = "KTPDS000_1i" + a ten-digit counter, B = "KTPDS000_1d" + the same counter
 //   (the 11th character of a name with an eight-character sender is "i" or "d"); the sender ID comes
 //   back unchanged.
@@ -79,6 +80,8 @@ class PdsClientSim : public PdsClient {
 inline const QString Pds_OutFolder = QStringLiteral("C:\\KTPDS\\pre\\out\\");
 inline const QString Pds_PharmacyFile = QStringLiteral("C:\\KTPDS\\Ui\\info\\phamlist.txt");
 
+// The simulator's installation at the library's system path (a file already there is kept).
+bool PdsClient_SimInstall(const QString& library);
 // The client library of a drive ("C" -> "C:\KTPDS\Ui\bin\PdsComm.dll").
 QString Pds_Library(const QString& drive);
 // The client in use: an installed one, else the simulator over the library of drive C.

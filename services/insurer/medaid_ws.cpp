@@ -32,7 +32,15 @@ QString Ws_Now() { return Clock_Now().toString(QStringLiteral("yyyyMMdd-HHmmss")
 
 // False (with the message) when the endpoint may not carry the request.
 bool Ws_EndpointOk(const QString& endpoint) {
-  if (!Insurer_Client().SendsOverNetwork()) return true;
+  const InsurerClient& c = Insurer_Client(endpoint);
+  // no transport for that address: told with the setting, never answered by the simulator
+  if (!c.Present()) {
+    Msg_Box(QStringLiteral("보험자 웹서비스에 연결할 프로그램이 설치되어 있지 않습니다.") + "\r\n\r\n" +
+                QStringLiteral("설정 : QelChart.ini [보험자웹서비스] Endpoint = ") + endpoint,
+            vbCritical, QStringLiteral("에러.."));
+    return false;
+  }
+  if (!c.SendsOverNetwork()) return true;
   if (endpoint.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) return true;
   Msg_Box(QStringLiteral("보험자 웹서비스 주소가 https:// 가 아닙니다.") + "\r\n" +
               QStringLiteral("로그인 정보와 주민등록번호는 암호화된 연결(https)로만 보냅니다.") + "\r\n\r\n" +
@@ -66,7 +74,7 @@ std::optional<QByteArray> Ws_Prepare(const Req& r, const Ws_FieldOf<Req> (&param
   const QString endpoint = Trim(r.endpoint);
   if (!Ws_EndpointOk(endpoint)) return std::nullopt;
   Npki_AutoLogin();
-  InsurerClient& c = Insurer_Client();
+  InsurerClient& c = Insurer_Client(endpoint);
   for (const auto& p : params) Ws_Add(c, p.name, p.member ? r.*p.member : Ws_Now());
   return Cp949_Encode(endpoint);
 }
@@ -79,7 +87,7 @@ int16_t MedAid_Qualify(const M1Request& r) {
       QEL_WS_F(R, loginId),        QEL_WS_F(R, password),       QEL_WS_F(R, clientInfo), QEL_WS_F(R, operatorJuminNo),
       QEL_WS_DATE(R),              QEL_WS_F(R, diagDt)};
   const auto endpoint = Ws_Prepare(r, kP);
-  return endpoint ? Insurer_Client().WS_Qualify(*endpoint) : int16_t(0);
+  return endpoint ? Insurer_Client(Trim(r.endpoint)).WS_Qualify(*endpoint) : int16_t(0);
 }
 
 int16_t MedAid_Approve(const M3Request& r) {
@@ -92,7 +100,7 @@ int16_t MedAid_Approve(const M3Request& r) {
       QEL_WS_F(R, otherRequestYn), QEL_WS_DATE(R),               QEL_WS_F(R, msgType),      QEL_WS_F(R, clientInfo),
       QEL_WS_F(R, operatorJuminNo), QEL_WS_F(R, diagItem)};
   const auto endpoint = Ws_Prepare(r, kP);
-  return endpoint ? Insurer_Client().WS_Approval(*endpoint) : int16_t(0);
+  return endpoint ? Insurer_Client(Trim(r.endpoint)).WS_Approval(*endpoint) : int16_t(0);
 }
 
 void MedAid_Cancel(const M5Request& r) {
@@ -101,7 +109,7 @@ void MedAid_Cancel(const M5Request& r) {
       QEL_WS_F(R, sujinjaJuminNo), QEL_WS_F(R, ykiho),    QEL_WS_F(R, cfhcCfrNo), QEL_WS_F(R, diagDt),
       QEL_WS_F(R, msgType),        QEL_WS_F(R, loginId),  QEL_WS_F(R, password),  QEL_WS_DATE(R),
       QEL_WS_F(R, clientInfo),     QEL_WS_F(R, operatorJuminNo)};
-  if (const auto endpoint = Ws_Prepare(r, kP)) Insurer_Client().WS_Cancel(*endpoint);
+  if (const auto endpoint = Ws_Prepare(r, kP)) Insurer_Client(Trim(r.endpoint)).WS_Cancel(*endpoint);
 }
 #undef QEL_WS_DATE
 
@@ -110,7 +118,7 @@ QString WsValue_Clean(const QString& text) { return QString(text).remove(QChar(0
 QString Ws_ReadField(int row, const QByteArray& field) {
   char buffer[300];
   std::memset(buffer, 0, sizeof buffer);
-  Insurer_Client().WS_GetValue(row, field, buffer);
+  Insurer_Client(MedAid_Endpoint()).WS_GetValue(row, field, buffer);
   // the first 299 bytes, less a lead byte whose second byte was cut off, without zero bytes
   QByteArray bytes(buffer, 299);
   for (int i = 0; i < bytes.size();) {
@@ -172,7 +180,7 @@ MedAid_CancelRec MedAid_CancelResult(int row) {
 }
 #undef QEL_WS_F
 
-void MedAid_Close() { Insurer_Client().WS_Close(); }
+void MedAid_Close() { Insurer_Client(MedAid_Endpoint()).WS_Close(); }
 
 bool MedAid_OtherPerson(const QString& asked, const QString& answered, QString& code, QString& message) {
   auto bare = [](const QString& n) { return Trim(QString(n).remove(QLatin1Char('-'))); };

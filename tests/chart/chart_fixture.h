@@ -142,7 +142,7 @@ class ChartTest : public ::testing::Test {
   void Settings(const std::vector<std::pair<int, QString>>& rows) { Put_Setup(Setup_MainFile, rows); }
   // The drug-review client as installed and registered, so that the start-up goes on.
   void DurInstalled(bool registered) {
-    root_->WriteFile(Dur_Library, "library");
+    ASSERT_TRUE(DurClient_SimInstall(Dur_Library));  // the demo's installation: the simulator reviews
     root_->WriteFile(Dur_DataFile, "data");
     if (registered) Reg_WriteStr(HKEY_LOCAL_MACHINE, "Software\\Tarvo\\Install", "dur", "20260101");
   }

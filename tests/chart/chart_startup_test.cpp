@@ -4,6 +4,7 @@
 
 #include "platform/ui/spread.h"
 #include "tests/chart/chart_fixture.h"
+#include "tests/support/stand_in.h"
 
 namespace qel::test {
 namespace {
@@ -93,13 +94,39 @@ TEST_F(ChartStartupTest, DrugReviewClientIsRegisteredOnceItSucceeded) {
     EXPECT_TRUE(script_->Messages()[i].startsWith("2008년도")) << script_->Messages()[i].toStdString();
 }
 
-TEST_F(ChartStartupTest, SimulatorRefusesADamagedLibrary) {
-  root_->WriteFile(Dur_Library, "");
+// The clinic's library is registered by the system's tool, with its path, and only a registration
+// the tool reports done is recorded; the simulator registers only the demo's mark.
+TEST_F(ChartStartupTest, DrugReviewClientIsRegisteredByTheSystemsTool) {
+  const QString tool = DurClient_RegisterTool;
   root_->WriteFile(Dur_DataFile, "data");
+  ASSERT_TRUE(StandIn_Install(tool, "exit 1\n"));
+  // an empty (damaged) library: refused without the tool
+  root_->WriteFile(Dur_Library, "");
   EXPECT_FALSE(Dur_InstallCheck());
-  EXPECT_EQ(RegisteredDate(), "");
+  EXPECT_TRUE(StandIn_Runs(tool).isEmpty());
   root_->WriteFile(Dur_Library, "library");
+  EXPECT_FALSE(Dur_InstallCheck());  // the tool failed: nothing recorded
+  EXPECT_EQ(StandIn_Runs(tool), QStringList{"ran /s " + Dur_Library});
+  EXPECT_EQ(RegisteredDate(), "");
+  ASSERT_TRUE(StandIn_Install(tool, "exit 0\n"));
   EXPECT_TRUE(Dur_InstallCheck());
+  EXPECT_EQ(StandIn_Runs(tool).size(), 2);
+  EXPECT_EQ(RegisteredDate(), "20261217");
+  Quiet_Exit = false;
+
+  // the demo's mark: the simulator's registration, the tool not run
+  Reg_WriteStr(HKEY_LOCAL_MACHINE, "Software\\Tarvo\\Install", "dur", "");
+  ASSERT_TRUE(QFile::remove(Path_Local(Dur_Library)));
+  ASSERT_TRUE(DurClient_SimInstall(Dur_Library));
+  EXPECT_TRUE(Dur_InstallCheck());
+  EXPECT_EQ(StandIn_Runs(tool).size(), 2);
+  Quiet_Exit = false;
+  // no tool there and a library of the clinic's: fails, told by the installation message
+  Reg_WriteStr(HKEY_LOCAL_MACHINE, "Software\\Tarvo\\Install", "dur", "");
+  root_->WriteFile(Dur_Library, "library");
+  ASSERT_TRUE(QFile::remove(Path_Local(tool)));
+  EXPECT_FALSE(Dur_InstallCheck());
+  EXPECT_TRUE(script_->Messages().last().startsWith("의약품 처방조제 시스템 설치에 실패했습니다.")) << script_->Messages().last().toStdString();
 }
 
 TEST_F(ChartStartupTest, FeeDataWarningsAreShownApart) {
@@ -188,7 +215,13 @@ TEST_F(ChartStartupTest, ElectronicPrescriptionSignsOnOnceADay) {
   EXPECT_EQ(Ini_Get("C:\\KTPDS\\Ui\\KTPDS.INI", "TCP/IP Setup", "DisplayMode", ""), "0");
   EXPECT_EQ(Ini_Get("ps.ini", "전자처방전", "date", ""), "");  // refused: tried again next start
 
-  Pds_SetClient(nullptr);  // the simulator signs on over the installed library
+  // no client installed: the provider's own library is not signed on by the simulator
+  Pds_SetClient(nullptr);
+  Eps_Start();
+  EXPECT_EQ(Ini_Get("ps.ini", "전자처방전", "date", ""), "");
+  // the demo's mark: the simulator signs on
+  ASSERT_TRUE(QFile::remove(Path_Local(Pds_Library("C"))));
+  ASSERT_TRUE(PdsClient_SimInstall(Pds_Library("C")));
   Eps_Start();
   EXPECT_EQ(Ini_Get("ps.ini", "전자처방전", "date", ""), "20261217");
   Setup_Ary(488) = "NO";

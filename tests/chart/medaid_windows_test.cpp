@@ -283,6 +283,37 @@ TEST_F(MedAidWindows, EligibilityTransmissionFailureSaysCodeInBrackets) {
   EXPECT_FALSE(w.HasAnswer());
 }
 
+// With no client installed, the address of QelChart.ini decides: the insurer's service needs a
+// transport this build does not have, which the window tells naming the setting, and the simulator
+// answers only the demo's "sim:" address.
+TEST_F(MedAidWindows, EligibilityOfTheInsurersAddressIsNeverAnsweredByTheSimulator) {
+  Insurer_SetClient(nullptr);
+  sim_ = nullptr;
+  NhicCall.Jumin = kJumin;
+  NhicCall.Name = "홍길동";
+  NhicCall.Date = "20261216";
+  for (const char* endpoint : {"https://medicare.nhic.or.kr/services/nhic", "http://medicare.nhic.or.kr:1443/services/nhic?WSDL"}) {
+    ChartIni_Put("보험자웹서비스", "Endpoint", endpoint);
+    Dialog_Script script;
+    FrmNewNhic w;
+    w.Form_Load();
+    w.Form_Activate();
+    ASSERT_FALSE(script.Messages().isEmpty()) << endpoint;  // the window then says nothing came back
+    EXPECT_TRUE(script.Messages()[0].startsWith("보험자 웹서비스에 연결할 프로그램이 설치되어 있지 않습니다."))
+        << script.Messages()[0].toStdString();
+    EXPECT_TRUE(script.Messages()[0].contains(endpoint, Qt::CaseInsensitive)) << script.Messages()[0].toStdString();
+    EXPECT_FALSE(w.HasAnswer()) << script.Messages().join('|').toStdString();
+    EXPECT_NE(w.INFO[16]->text(), "IWS10001") << endpoint;
+  }
+  ChartIni_Put("보험자웹서비스", "Endpoint", "sim://insurer");
+  Dialog_Script script;
+  FrmNewNhic w;
+  w.Form_Load();
+  w.Form_Activate();
+  EXPECT_EQ(w.INFO[16]->text(), "IWS10001");
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join('|').toStdString();
+}
+
 // The reception's registration controls in small.
 struct ReceptionStandIn {
   QLineEdit name;

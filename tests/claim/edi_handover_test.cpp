@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +27,7 @@
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temp_root.h"
 #include "tests/claim/claim_clinic.h"
 
@@ -248,6 +250,50 @@ TEST_F(EdiHandoverTest, HandOverTouchesOnlyItsOwnNamesAndRefusesWhatItCannotDo) 
   w_->CmdEdi_Click(1);
   EXPECT_EQ(SendFiles(), QStringList({"12345678.B00", "client.dat", "medlog.enc"}));
   EXPECT_EQ(sim_->started, QStringList({"sndmap.exe"}));
+}
+
+// The telecom's sndmap.exe installed in the client folder is what "변환" starts, after the claim and
+// medlog.enc are in the send folder; the simulator answers only for the demo's mark; none there is told.
+TEST_F(EdiHandoverTest, InstalledSendConversionIsRunAndMissingOneIsTold) {
+  Outside_StartHook = nullptr;
+  Edi_SetClient(nullptr);
+  sim_ = nullptr;
+  const QString sndmap = kBin + "sndmap.exe";
+  ASSERT_TRUE(QFile::remove(Path_Local(sndmap)));
+  // it keeps the send folder as it found it
+  ASSERT_TRUE(StandIn_Install(sndmap, "ls '" + QFile::encodeName(Path_Local(kSend)) + "' > seen.txt\n"));
+  Claim("080300013.B01");
+  Load();
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  w_->SSTab1->setCurrentIndex(3);
+  List(2008, 3, 0);
+  ASSERT_EQ(w_->ListEdi->count(), 1);
+  QTest::mouseClick(w_->CmdEdi[1], Qt::LeftButton);
+  ASSERT_TRUE(StandIn_WaitRuns(sndmap, 1));
+  EXPECT_EQ(StandIn_Runs(sndmap), QStringList{"ran "});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(Path_Local(kBin + "seen.txt")).size() > 0; }, 10000));
+  QFile seen(Path_Local(kBin + "seen.txt"));
+  ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+  EXPECT_EQ(seen.readAll(), "12345678.B00\nmedlog.enc\n");
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join('|').toStdString();
+
+  // the demo's mark: the simulator converts, the stand-in is not run
+  ASSERT_TRUE(QFile::remove(Path_Local(sndmap)));
+  ASSERT_TRUE(EdiClient_SimInstall(kSend));
+  const qsizetype before = Edi_Simulator().log.size();
+  QTest::mouseClick(w_->CmdEdi[1], Qt::LeftButton);
+  ASSERT_EQ(Edi_Simulator().log.size(), before + 1);
+  EXPECT_EQ(Edi_Simulator().log.last(), "converted 12345678.B00");
+  EXPECT_EQ(StandIn_Runs(sndmap).size(), 1);
+
+  // none there: told with its path, nothing converts in its place
+  ASSERT_TRUE(QFile::remove(Path_Local(sndmap)));
+  QTest::mouseClick(w_->CmdEdi[1], Qt::LeftButton);
+  ASSERT_EQ(script_->Messages().size(), 1);
+  EXPECT_TRUE(script_->Messages()[0].startsWith("EDI 변환 프로그램이 없습니다.")) << script_->Messages()[0].toStdString();
+  EXPECT_TRUE(script_->Messages()[0].contains(sndmap)) << script_->Messages()[0].toStdString();
+  EXPECT_EQ(Edi_Simulator().log.size(), before + 1);
 }
 
 TEST_F(EdiHandoverTest, ClientWindowsAndViewerStartByPathWithArguments) {

@@ -50,7 +50,7 @@ class PdsCancelAnswer : public ::testing::Test {
     Setup_Ary(350) = "C:\\QEL\\DB\\PS";
     Setup_Ary(488) = "YES";
     Pds_LoadState();
-    root_->WriteFile("C:\\KTPDS\\Ui\\bin\\PdsComm.dll", "client");
+    ASSERT_TRUE(PdsClient_SimInstall(Pds_Library("C")));
     auto sim = std::make_unique<PdsClientSim>(Pds_Library("C"));
     sim_ = sim.get();
     Pds_SetClient(std::move(sim));

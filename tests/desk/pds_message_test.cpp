@@ -50,7 +50,7 @@ class PdsTest : public ::testing::Test {
     Pds_PharmacyId = "P0000001";
     Ps_UsePeriod = "3";
     Pds_AnswerWaitMs = 300;
-    root_->WriteFile("C:\\KTPDS\\Ui\\bin\\PdsComm.dll", "client");
+    ASSERT_TRUE(PdsClient_SimInstall(Pds_Library("C")));
     auto sim = std::make_unique<PdsClientSim>(Pds_Library("C"));
     sim_ = sim.get();
     Pds_SetClient(std::move(sim));

@@ -43,7 +43,7 @@ class PdsSetupTest : public ::testing::Test {
     Setup_Ary(35) = "C:\\QEL\\DB\\ETC.mdb";
     Pds_PharmacyId.clear();
     Pds_PharmacyName.clear();
-    root_->WriteFile("C:\\KTPDS\\Ui\\bin\\PdsComm.dll", "client");
+    ASSERT_TRUE(PdsClient_SimInstall(Pds_Library("C")));
     auto db = Database::Open(Pharm_DbPath(), Database::Create);
     ASSERT_TRUE(db->Exec("CREATE TABLE pharmlist (PharmID TEXT, PharmNm TEXT, telarea TEXT, TelNum TEXT, Addr TEXT, "
                          "Post TEXT, Rest TEXT)"));

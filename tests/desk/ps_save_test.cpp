@@ -356,6 +356,34 @@ TEST_F(PsSave, DeliveryOfAnIssuedPrescription) {
   EXPECT_EQ(f.readAll(), QByteArray("1 100\r\n1 100\r\n"));
 }
 
+// With no server installed the name in database.ini decides: the delivery service's own server is
+// not one this build reaches, which the save tells naming it, the prescription kept; only the name
+// "sim" is the simulator's.
+TEST_F(PsSave, DeliveryToTheServicesServerIsNeverTheSimulators) {
+  Setup_Ary(369) = "C:\\QEL\\KRD";
+  Setup_Ary(480) = "C:\\QEL\\NET";
+  QDir().mkpath(Path_Local("C:\\QEL\\KRD"));
+  Krd_SetServer(nullptr);
+  QString seq = Reserve();
+  panel_.MaskCb[1] = seq;
+  Medicine(1, "타이레놀정", "641234567", 3);
+  for (const char* server : {"krd.example", "sim"}) {
+    root_->WriteFile("C:\\QEL\\NET\\database.ini",
+                     QByteArray("[Database]\nalias1=KRD\n[KRD]\nserver=") + server + "\ndatabase=krd\nuid=clinic\npwd=123456\n");
+    script_ = std::make_unique<Dialog_Script>();
+    ASSERT_TRUE(Ps_Save("100", "20261217", seq, true, &panel_)) << server;
+    const bool sim = QByteArray(server) == "sim";
+    EXPECT_EQ(File_Exists(KrdServerSim::TablePath("krd")), sim) << server;
+    if (sim) {
+      EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join("|").toStdString();
+    } else {
+      ASSERT_EQ(script_->Messages().size(), 1);
+      EXPECT_TRUE(script_->Messages()[0].startsWith("인터넷 처방전달 서버에 처방전을 보내지 못했습니다."));
+      EXPECT_TRUE(script_->Messages()[0].contains("서버 : krd.example")) << script_->Messages()[0].toStdString();
+    }
+  }
+}
+
 TEST_F(PsSave, ReadersOfStoredPrescriptions) {
   auto db = Database::Open("C:\\QEL\\DB\\PS2612.mdb", Database::Create);
   db.reset();

@@ -527,6 +527,17 @@ TEST_F(DrgClaim, EdiClientStartsFromADriveLetterOnly) {
   QFile::remove(root_->Local(QStringLiteral("c:\\ktedi\\ui\\bin\\KTWEBEDI.exe")));
   w_->StartEdiClient();
   EXPECT_EQ(s->started.last(), QStringLiteral("sendui.exe 1"));
+  // neither there: told with both paths, nothing started
+  QFile::remove(root_->Local(QStringLiteral("c:\\ktedi\\ui\\bin\\sendui.exe")));
+  {
+    Dialog_Script told;
+    w_->StartEdiClient();
+    ASSERT_EQ(told.Messages().size(), 1);
+    EXPECT_TRUE(told.Messages()[0].startsWith(QStringLiteral("EDI 전송 프로그램이 없습니다."))) << told.Messages()[0].toStdString();
+    EXPECT_TRUE(told.Messages()[0].contains(QStringLiteral("c:\\ktedi\\ui\\bin\\sendui.exe"), Qt::CaseInsensitive)) << told.Messages()[0].toStdString();
+  }
+  EXPECT_EQ(s->started.size(), 2);
+  ASSERT_TRUE(EdiClient_SimInstall(QStringLiteral("c:\\ktedi\\tr\\gen_in")));
 
   // the tool command runs the claim-month preparation first: the layout follows the year chosen now
   HookTable t = DrgProgram_Hooks();

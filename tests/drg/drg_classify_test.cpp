@@ -33,6 +33,8 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/grid_mouse.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -278,6 +280,52 @@ TEST_F(DrgClassify, RealGrouperRunsInItsFolderAndIsAwaited) {
   EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("DRG분류프로그램이 응답하지 않습니다. 분류를 다시 하세요.")});
   EXPECT_EQ(w_->SpBody[1]->GetText(1, 2), QStringLiteral("88888"));
   EXPECT_TRUE(w_->CmdReDRG->isEnabled());
+}
+
+// The agency's grouper installed at the path of qel_rer3.ini is what runs, with the line of the stay,
+// and its answer is what the window prices; the simulator answers only for the demo's mark.
+TEST_F(DrgClassify, InstalledGrouperIsRunAndItsAnswerUsed) {
+  const HookTable hooks = DrgProgram_Hooks();
+  Drg_SetGrouper(nullptr);
+  sim_ = nullptr;
+  const QString program = kGrouper + QStringLiteral("\\drg2002.exe");
+  ASSERT_TRUE(QFile::remove(Local(QStringLiteral("drg2002.exe"))));
+  // it keeps what it read and repeats the line with 15710 at 191-196
+  ASSERT_TRUE(StandIn_Install(program,
+                              "cp drg2002.in seen.in\nhead -c 190 drg2002.in > drg2002.out\n"
+                              "printf '15710 ' >> drg2002.out\ntail -c +197 drg2002.in >> drg2002.out\n"));
+  // a diagnosis the simulator's table leaves without a number
+  const int r = Stay(QStringLiteral("라마바"), QStringLiteral("1002"), QStringLiteral("J029"));
+  w_->resize(1200, 800);
+  w_->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w_.get()));
+  SpreadView* list = Grid_View(w_.get(), w_->SpList);
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(Grid_Click(list, r, DrgCol_Name, Qt::LeftButton));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !StandIn_Runs(program).isEmpty(); }, 10000));
+  EXPECT_EQ(StandIn_Runs(program), QStringList{QStringLiteral("ran ")});
+  QFile seen(Local(QStringLiteral("seen.in")));
+  ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+  EXPECT_EQ(seen.readAll(), Cp949_Encode(w_->SndtoDRGtmp()) + "\r\n");
+  EXPECT_EQ(w_->SpBody[1]->GetText(1, 2), QStringLiteral("15710"));
+  EXPECT_EQ(w_->SpBody[1]->GetText(2, 2), QStringLiteral("충수절제술"));
+  EXPECT_TRUE(script_->Messages().isEmpty()) << script_->Messages().join('|').toStdString();
+
+  // the demo's installation: the simulator's table answers, the stand-in is not run
+  ASSERT_TRUE(QFile::remove(Local(QStringLiteral("drg2002.exe"))));
+  ASSERT_TRUE(DrgGrouper_SimInstall(kGrouper, DrgIni_Program));
+  const qsizetype before = Drg_Simulator().inputs.size();
+  const int k = Stay(QStringLiteral("가나다"), QStringLiteral("1001"), QStringLiteral("K358"), QStringLiteral("Q2860"));
+  ASSERT_TRUE(Grid_Click(list, k, DrgCol_Name, Qt::LeftButton));
+  EXPECT_EQ(Drg_Simulator().inputs.size(), before + 1);
+  EXPECT_EQ(w_->SpBody[1]->GetText(1, 2), QStringLiteral("15710"));
+  EXPECT_EQ(StandIn_Runs(program).size(), 1);
+
+  // no program there: told, nothing answered in its place
+  ASSERT_TRUE(QFile::remove(Local(QStringLiteral("drg2002.exe"))));
+  ASSERT_TRUE(Grid_Click(list, r, DrgCol_Name, Qt::LeftButton));
+  EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("DRG분류프로그램이 없거나 경로가 잘못되었습니다.")});
+  EXPECT_EQ(Drg_Simulator().inputs.size(), before + 1);
 }
 
 TEST_F(DrgClassify, MissingFeeDatabaseIsTold) {

@@ -27,6 +27,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/support/print_check.h"
+#include "tests/support/stand_in.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -142,6 +143,28 @@ TEST_F(DrgFile, ClaimNumbersAndEdiHandOver) {
   script_->Answer(vbNo);
   f.CmdFile_Click(0);
   EXPECT_EQ(sim_->started.size(), 1);
+  // the telecom's own send conversion at the client's path is what the real hand-over runs
+  const QString sndmap = QStringLiteral("c:\\ktedi\\ui\\bin\\sndmap.exe");
+  ASSERT_TRUE(StandIn_Install(sndmap));
+  Edi_SetClient(nullptr);
+  script_->Answer(vbYes);
+  f.CmdFile_Click(0);
+  ASSERT_TRUE(StandIn_WaitRuns(sndmap, 1));
+  EXPECT_EQ(StandIn_Runs(sndmap), QStringList{QStringLiteral("ran ")});
+  // none there: told with its path
+  ASSERT_TRUE(QFile::remove(Path_Local(sndmap)));
+  script_ = std::make_unique<Dialog_Script>();
+  script_->Answer(vbYes);
+  f.CmdFile_Click(0);
+  ASSERT_EQ(script_->Messages().size(), 2);
+  EXPECT_TRUE(script_->Messages()[1].startsWith(QStringLiteral("EDI 변환 프로그램이 없습니다.")) &&
+              script_->Messages()[1].contains(sndmap, Qt::CaseInsensitive))
+      << script_->Messages()[1].toStdString();
+  EXPECT_EQ(StandIn_Runs(sndmap).size(), 1);
+  auto again = std::make_unique<EdiClientSim>();
+  sim_ = again.get();
+  Edi_SetClient(std::move(again));
+  ASSERT_TRUE(EdiClient_SimInstall(QStringLiteral("c:\\ktedi\\tr\\gen_in")));
   // a listed file gone meanwhile: the copy is refused with the hand-over's reason, naming the file
   QFile::remove(root_->Local(kFolder + QStringLiteral("\\2008030020D020.3")));
   script_ = std::make_unique<Dialog_Script>();
@@ -150,7 +173,7 @@ TEST_F(DrgFile, ClaimNumbersAndEdiHandOver) {
   EXPECT_TRUE(script_->Messages()[0].startsWith(QStringLiteral("파일을 복사하지 못했습니다.\r\n청구 파일을 송신 폴더에 복사하지 못했습니다.")) &&
               script_->Messages()[0].contains(QStringLiteral("2008030020D020.3")))
       << script_->Messages()[0].toStdString();
-  EXPECT_EQ(sim_->started.size(), 1);
+  EXPECT_TRUE(sim_->started.isEmpty());
 }
 
 // "라벨출력" and "파일복사" on an empty list say that there is no file to print or copy.

@@ -56,11 +56,22 @@ TEST_F(EdiClientTest, ProgramsStartOnlyWhenTheyExist) {
     recorded << program + "|" + args.join(',');
     return qint64(7);
   };
+  // the telecom's own program in place of the simulator's mark
+  {
+    QFile f(Path_Local(kEdiBin + "config.exe"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("telecom program\n");
+  }
   EdiClient real;
   EXPECT_EQ(real.Start(kEdiBin, "config.exe", {}), 7);
   EXPECT_EQ(real.Start(kEdiBin, "nothere.exe", {}), 0);
+  // a program file that is the demo's mark is answered by the simulator, never started
+  const qsizetype before = Edi_Simulator().started.size();
+  EXPECT_GT(real.Start(kEdiBin, "trui.exe", {}), 0);
   Outside_StartHook = nullptr;
   EXPECT_EQ(recorded, QStringList({kEdiBin + "config.exe|"}));
+  ASSERT_EQ(Edi_Simulator().started.size(), before + 1);
+  EXPECT_EQ(Edi_Simulator().started.last(), "trui.exe");
 }
 
 TEST_F(EdiClientTest, SendConversionChecksTheSendFolder) {

@@ -4,11 +4,15 @@
 // medicine the prescription does not hold. QEL_ANSWER_FUZZ=n runs n cases.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRandomGenerator>
 
+#include "platform/outside/dur_client.h"
 #include "platform/outside/dur_review.h"
 #include "platform/ui/dialogs.h"
+#include "platform/win/path_local.h"
 #include "services/class_dur.h"
+#include "tests/support/temp_root.h"
 
 namespace qel::test {
 namespace dur_answer_test {
@@ -140,7 +144,7 @@ TEST_F(DurAnswers, AFindingAboutAnotherMedicineIsNotThisPrescriptions) {
   EXPECT_TRUE(script.Messages()[0].contains("청구코드 641900011)이 보낸 처방에 없습니다\r\n점검 없이 계속합니다."))
       << script.Messages()[0].toStdString();
   // the simulator's own answer is taken as before
-  Dur_SetReview(nullptr);
+  Dur_SetReview(std::make_unique<DurReviewSim>());
   Dialog_Script clean;
   Class_DUR ok;
   Fill(ok);
@@ -149,6 +153,33 @@ TEST_F(DurAnswers, AFindingAboutAnotherMedicineIsNotThisPrescriptions) {
   EXPECT_EQ(ok.durResultSet.Count(), 2);
   EXPECT_TRUE(ok.isDur);
   review_ = nullptr;
+}
+
+// With no review installed the library decides: the clinic's own is not one this build can call, so
+// the check is told as not made; only the demo's mark is reviewed by the simulator.
+TEST_F(DurAnswers, AClinicsLibraryIsNeverReviewedByTheSimulator) {
+  Dur_SetReview(nullptr);
+  review_ = nullptr;
+  TempRoot root;
+  root.WriteFile(DurClient_Library, "library");
+  {
+    Dialog_Script script;
+    Class_DUR dur;
+    Fill(dur);
+    dur.Check();
+    EXPECT_TRUE(dur.Failed());
+    EXPECT_FALSE(dur.isDur);
+    EXPECT_EQ(script.Messages(), QStringList{"의약품 처방/조제 지원시스템(DUR) 점검을 하지 못했습니다.\r\n점검 없이 계속합니다."});
+  }
+  ASSERT_TRUE(QFile::remove(Path_Local(DurClient_Library)));
+  ASSERT_TRUE(DurClient_SimInstall(DurClient_Library));
+  Dialog_Script script;
+  Class_DUR dur;
+  Fill(dur);
+  dur.Check();
+  EXPECT_FALSE(dur.Failed());
+  EXPECT_EQ(dur.durResultSet.Count(), 2);
+  EXPECT_TRUE(script.Messages().isEmpty()) << script.Messages().join('|').toStdString();
 }
 
 }  // namespace dur_answer_test
