@@ -1,7 +1,5 @@
 #include "platform/outside/drg_grouper.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,16 +74,7 @@ DrgGroupResult DrgGrouper::Run(const QString& localFolder, const QString& localP
   p.start(localProgram, QStringList{});
   if (!p.waitForStarted(5000)) return DrgGroupResult::StartFailed;
   // the window stays alive while the grouper works
-  const QDeadlineTimer deadline(DrgGrouper_TimeoutMs);
-  while (!p.waitForFinished(50)) {
-    if (p.state() == QProcess::NotRunning) break;
-    QCoreApplication::processEvents();
-    if (deadline.hasExpired()) {
-      p.kill();
-      p.waitForFinished(2000);
-      return DrgGroupResult::TimedOut;
-    }
-  }
+  if (!Outside_WaitEnded(p, DrgGrouper_TimeoutMs)) return DrgGroupResult::TimedOut;
   return DrgGroupResult::Ok;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/outside/dur_client.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -31,16 +29,7 @@ bool DurClientSystem::Register(const QString& library) {
   QProcess p;
   p.start(tool, {QStringLiteral("/s"), library});
   if (!p.waitForStarted(5000)) return false;
-  const QDeadlineTimer deadline(DurClient_RegisterTimeoutMs);
-  while (!p.waitForFinished(50)) {
-    if (p.state() == QProcess::NotRunning) break;
-    QCoreApplication::processEvents();
-    if (deadline.hasExpired()) {
-      p.kill();
-      p.waitForFinished(2000);
-      return false;
-    }
-  }
+  if (!Outside_WaitEnded(p, DurClient_RegisterTimeoutMs)) return false;
   return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 

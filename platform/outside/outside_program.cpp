@@ -1,5 +1,7 @@
 #include "platform/outside/outside_program.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,6 +48,20 @@ bool Outside_Running(qint64 taskId) {
 #else
   return ::kill(pid_t(taskId), 0) == 0;
 #endif
+}
+
+bool Outside_WaitEnded(QProcess& p, int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!p.waitForFinished(50)) {
+    if (p.state() == QProcess::NotRunning) break;
+    QCoreApplication::processEvents();
+    if (deadline.hasExpired()) {
+      p.kill();
+      p.waitForFinished(2000);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Outside_SimMarkInstall(const QString& program, const QByteArray& mark) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class QProcess;
+
 namespace qel {
 
 // Starts the program (a system path, mapped under QEL_ROOT) without waiting; the task id (> 0) of
@@ -26,6 +28,10 @@ inline std::function<bool(const QString& program, const QStringList& args, const
 // A simulator stands in for an outside program by a marker file at the program's path (mapped under
 // QEL_ROOT): Outside_SimMarkInstall writes it unless a file is there already (true when the file is
 // there afterwards); Outside_SimMarkIs tells whether the file at that path is exactly that marker.
+// Waits for a started program to end while the window's events go on; past timeoutMs it is killed and
+// false is given (true when it ended, whatever its exit).
+bool Outside_WaitEnded(QProcess& p, int timeoutMs);
+
 bool Outside_SimMarkInstall(const QString& program, const QByteArray& mark);
 bool Outside_SimMarkIs(const QString& program, const QByteArray& mark);
 // The same for a local path (already mapped under QEL_ROOT).
