@@ -18,6 +18,7 @@
 #include "claim/frm_exam_list.h"
 #include "core/records/chart_records.h"
 #include "fee/fee_grid.h"
+#include "tests/claim/claim_visit_write.h"
 #include "fee/stmt_totals.h"
 #include "fee/visit_record.h"
 #include "platform/win/codepage.h"
@@ -35,32 +36,9 @@ QString ReadBack_Date(int p) { return QString("200805%1").arg(p + 1, 2, 10, QCha
 
 // An insured outpatient visit stored by the chart's own write, with `lines` order lines.
 bool ReadBack_Visit(const QString& chart, const QString& date, int lines) {
-  ChartTemp_Clear(1);
-  for (int i = 1; i <= lines; ++i) {
-    ChartTemp[1].code[size_t(i)] = QStringLiteral("AA254");
-    ChartTemp[1].dos[size_t(i)] = 1;
-    ChartTemp[1].day[size_t(i)] = 1;
-  }
-  Cht_LineCount = int16_t(lines);
-  Cht_PreCount = 0;
-  Clear_Present();
-  Visit_Claim = VisitClaimAmounts{};
-  Visit_Claim.YulYek = 1;
-  Visit_Claim.Tot = 14460.0 * lines;
-  Visit_Claim.bu = 4300.0;
-  Visit_Claim.Cho = Visit_Claim.Tot - 4300.0;
-  Spread dx(12, 12);
-  dx.SetText(1, 1, "J00");
-  ChartWriteVisit v;
-  v.chartNo = chart;
-  v.date = date;
-  v.gb = {1, 0, 0, 1, 0, 0};
-  v.name = "환자" + chart;
-  v.johapBun = 3;
-  v.johap = "J1";
-  v.jumin = "8001011234567";
-  v.dx = &dx;
-  return ChtWrite(v);
+  QStringList codes;
+  for (int i = 0; i < lines; ++i) codes << QStringLiteral("AA254");
+  return ClaimVisit_Write(chart, date, codes);
 }
 
 // Byte offset and width of a field of an EDI record as the layout gives them (-1 when absent).

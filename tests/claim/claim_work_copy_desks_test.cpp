@@ -18,6 +18,7 @@
 #include "core/records/chart_records.h"
 #include "core/text_width.h"
 #include "fee/stmt_totals.h"
+#include "tests/claim/claim_visit_write.h"
 #include "fee/visit_record.h"
 #include "platform/win/path_local.h"
 #include "tests/claim/claim_clinic.h"
@@ -73,30 +74,7 @@ class ClaimWorkCopyDesks : public ClaimClinic {
 
   // An insured outpatient visit stored by the chart's own write.
   void Visit(const QString& chart, const QString& date) {
-    ChartTemp_Clear(1);
-    ChartTemp[1].code[1] = "AA254";
-    ChartTemp[1].dos[1] = 1;
-    ChartTemp[1].day[1] = 1;
-    Cht_LineCount = 1;
-    Cht_PreCount = 0;
-    Clear_Present();
-    Visit_Claim = VisitClaimAmounts{};
-    Visit_Claim.YulYek = 1;
-    Visit_Claim.Tot = 14460.0;
-    Visit_Claim.bu = 4300.0;
-    Visit_Claim.Cho = 10160.0;
-    Spread dx(12, 12);
-    dx.SetText(1, 1, "J00");
-    ChartWriteVisit v;
-    v.chartNo = chart;
-    v.date = date;
-    v.gb = {1, 0, 0, 1, 0, 0};
-    v.name = "환자" + chart;
-    v.johapBun = 3;
-    v.johap = "J1";
-    v.jumin = "8001011234567";
-    v.dx = &dx;
-    ASSERT_TRUE(ChtWrite(v)) << chart.toStdString();
+    ASSERT_TRUE(ClaimVisit_Write(chart, date, {"AA254"})) << chart.toStdString();
   }
 
   // The EDI claim of May 2008 as the clerk runs it, under claim number `number`: true when the run
