@@ -110,7 +110,9 @@ PaperAmounts Paper_Fields(const QString& text, const QStringList& labels) {
       // a label that runs on into a word is part of a longer one ("현금" of "현금영수증")
       const QString rest = after.trimmed();
       if (!rest.isEmpty() && rest[0].isLetter()) continue;
-      const QList<int64_t> a = Paper_LineAmounts(after);
+      // a slip prints its amounts with the unit glued on ("8,000원")
+      static const QRegularExpression kWon(QStringLiteral("(\\d)원(?!\\S)"));
+      const QList<int64_t> a = Paper_LineAmounts(after.replace(kWon, QStringLiteral("\\1 ")));
       out[label] = a.isEmpty() ? 0 : a.first();  // a form leaves a zero amount blank
       break;
     }
