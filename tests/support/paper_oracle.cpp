@@ -110,9 +110,10 @@ PaperAmounts Paper_Fields(const QString& text, const QStringList& labels) {
       // a label that runs on into a word is part of a longer one ("현금" of "현금영수증")
       const QString rest = after.trimmed();
       if (!rest.isEmpty() && rest[0].isLetter()) continue;
-      // a slip prints its amounts with the unit glued on ("8,000원")
+      // a slip prints its amounts with the unit glued on ("8,000원") or in brackets ("[  6,100]")
       static const QRegularExpression kWon(QStringLiteral("(\\d)원(?!\\S)"));
-      const QList<int64_t> a = Paper_LineAmounts(after.replace(kWon, QStringLiteral("\\1 ")));
+      after.replace(kWon, QStringLiteral("\\1 ")).replace(QLatin1Char('['), QLatin1Char(' ')).replace(QLatin1Char(']'), QLatin1Char(' '));
+      const QList<int64_t> a = Paper_LineAmounts(after);
       out[label] = a.isEmpty() ? 0 : a.first();  // a form leaves a zero amount blank
       break;
     }

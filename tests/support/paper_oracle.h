@@ -45,7 +45,7 @@ QStringList Paper_Lines(const QString& text, const QString& label);
 PaperAmounts Paper_Amounts(const QString& text, const QStringList& labels);
 // The amount of each field of a form: the label standing as a word of its own (not the start of a
 // longer word: "현금" skips "현금영수증"), the first line where it does, the first amount after it on
-// that line, read with the unit "원" glued on too ("8,000원"); 0 where the label stands with no
+// that line, read with the unit "원" glued on or in brackets too ("8,000원", "[  6,100]"); 0 where the label stands with no
 // amount after it (a form leaves a zero amount blank).
 PaperAmounts Paper_Fields(const QString& text, const QStringList& labels);
 // A table's row: the amounts after rowLabel on its line, given in order to the column titles (the
