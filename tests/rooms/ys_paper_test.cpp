@@ -1,6 +1,7 @@
 // The ward bill's receipt on paper: saved by the clerk's keys and clicks (Insert, the popup's
 // approve-and-print, a click on the saved list and 출력(F4)), printed on the receipt printer and read
-// back, its 카드, 현금영수증, 현금 and 합계 beside the stored receipt items and the cash-receipt approval.
+// back, its 카드, 현금영수증, 현금 and 합계 beside the stored receipt items and the cash-receipt approval,
+// its 기 납부한 금액 beside the stay's payment rows.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -45,6 +46,8 @@ class YsPaperTest : public LedgerTest {
     CashReceiptSim::Reset();
     CashReceipt_SimCreateFails = false;
     CardPanel_On = false;
+    Setup_Ary(46) = Db_Misu;
+    MisuFile();
     Set_DefaultPrinter("일반프린터");
     Frmys_Print = [](Frmys& w) { Ys_PrintStep(w); };
   }
@@ -55,8 +58,8 @@ class YsPaperTest : public LedgerTest {
   }
 };
 
-// A stay's bill of patient share `share`, all in cash as the bill offers it.
-YsBill YsPaper_Bill(int share) {
+// A stay's bill of patient share `share`, all in cash as the bill offers it, after `paid` deposited.
+YsBill YsPaper_Bill(int share, int paid) {
   YsBill b;
   b.chartNo = "100";
   b.name = "김환자";
@@ -64,7 +67,9 @@ YsBill YsPaper_Bill(int share) {
   b.startText = "2026-12-01";
   b.billText = "2026-12-17";
   b.hosil = "301";
-  b.paid = "0";
+  b.paid = QString::number(paid);
+  b.paidRead = paid;
+  b.column = 1;
   b.ipte = 1;
   IpStatement fee;
   fee.cells = {{2, 4, "20000"}, {38, 5, "20000"}, {39, 5, QString::number(share)}};
@@ -77,6 +82,7 @@ struct YsPaperRoad {
   bool cashReceipt;  // "현금영수증사용" ticked
   bool menu;         // the popup's approve-and-print instead of Insert
   int cashReceiptPaid, cashPaid;
+  int deposit = 0;  // paid into the stay before the bill
 };
 
 TEST_F(YsPaperTest, WardReceiptPapersReadBackAgainstTheBooks) {
@@ -84,6 +90,8 @@ TEST_F(YsPaperTest, WardReceiptPapersReadBackAgainstTheBooks) {
       {"cash bill", false, false, 0, 6100},
       {"cash receipt on Insert", true, false, 6100, 0},
       {"cash receipt on the popup, printed", true, true, 6100, 0},
+      {"cash bill after a deposit", false, false, 0, 6100, 3000},
+      {"cash receipt after a deposit", true, false, 6100, 0, 3000},
   };
   const QString rcpt = Setup_Ary(249) + ".mdb";
   int compared = 0, disagreements = 0;
@@ -95,8 +103,13 @@ TEST_F(YsPaperTest, WardReceiptPapersReadBackAgainstTheBooks) {
       db->Exec("DELETE FROM Incmnb");
       auto pay = Database::Open(Payment_DbPath(), Database::ReadWrite);
       pay->Exec("DELETE FROM payment");
+      auto misu = Database::Open(Db_Misu + ".mdb", Database::ReadWrite);
+      misu->Exec("DELETE FROM misu");
     }
-    Frmys w(YsPaper_Bill(6100));
+    if (r.deposit)
+      Insert_Row(Db_Misu + ".mdb", "misu",
+                 {{"key", "20261210100^1"}, {"code", "100"}, {"YMD", "20261210"}, {"SPrice", r.deposit}, {"Dc", 0}, {"tn1", 1}});
+    Frmys w(YsPaper_Bill(6100 + r.deposit, r.deposit));
     w.Check1->setChecked(false);
     w.Check5->setChecked(r.cashReceipt);
     w.show();
@@ -120,10 +133,14 @@ TEST_F(YsPaperTest, WardReceiptPapersReadBackAgainstTheBooks) {
     QTest::mouseClick(w.Cmdys[1], Qt::LeftButton);
     ASSERT_EQ(rec.Jobs().size(), 2u) << script_->Messages().join("|").toStdString();
     const QString item = QStringLiteral("SELECT coalesce(sum(bval), 0) FROM Incmnb WHERE bno = %1");
-    const PaperAmounts books = Books_Amounts({{"카드", {rcpt}, item.arg(331)},
-                                              {"현금영수증", {rcpt}, item.arg(332)},
-                                              {"현금", {rcpt}, item.arg(333)},
-                                              {"합계", {rcpt}, item.arg(314)}});
+    // ⑥ is what the stay's payment rows hold (its amounts and discounts), the receipt's own booking aside
+    const PaperAmounts books = Books_Amounts(
+        {{"카드", {rcpt}, item.arg(331)},
+         {"현금영수증", {rcpt}, item.arg(332)},
+         {"현금", {rcpt}, item.arg(333)},
+         {"합계", {rcpt}, item.arg(314)},
+         {"기 납부한 금액", {Db_Misu + ".mdb"},
+          "SELECT coalesce(sum(SPrice), 0) + coalesce(sum(Dc), 0) FROM misu WHERE trim(code) = '100' AND coalesce(tn3, 0) <> 2"}});
     EXPECT_EQ(books.at("현금영수증"), r.cashReceiptPaid);
     EXPECT_EQ(books.at("현금"), r.cashPaid);
     EXPECT_EQ(books.at("합계"), 6100);
@@ -132,7 +149,7 @@ TEST_F(YsPaperTest, WardReceiptPapersReadBackAgainstTheBooks) {
                 r.cashReceiptPaid);
     for (size_t j = 0; j < 2; ++j) {
       const QString text = Paper_DocText(rec.Jobs()[j].doc);
-      const PaperAmounts paper = Paper_Fields(text, {"카드", "현금영수증", "현금", "합계"});
+      const PaperAmounts paper = Paper_Fields(text, {"카드", "현금영수증", "현금", "합계", "기 납부한 금액"});
       const PaperCheck c = Paper_Against(paper, books);
       compared += c.compared;
       disagreements += int(c.disagreements.size());
