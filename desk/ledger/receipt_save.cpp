@@ -241,7 +241,9 @@ void frmList::Receipt_ApprovalRoad(ApprovalRoad road, int64_t price, const QStri
                           ymd, date, count, price});
   Show_Modal(&w);
   if (w.Job.rrlt) {
-    if (road != ApprovalRoad::Save) Receipt_RecalcCash();
+    // the approved amount stands in the cash-receipt cell now: the cash is what is left of the due,
+    // on the save button as on the menu, or the receipt counts the same money twice
+    Receipt_RecalcCash();
     // written again only while it is still the receipt this view stored or read
     if (!Receipt_Store(&date, &count)) return;  // told; not printed as saved with its approval
     w.Incmn_Write(true);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUdpSocket>
 
 #include "core/records/person_records.h"
@@ -28,6 +29,8 @@
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/support/grid_mouse.h"
+#include "tests/support/paper_oracle.h"
 #include "tests/support/print_check.h"
 
 namespace qel::test {
@@ -802,6 +805,112 @@ TEST_F(ReceiptSaveTest, TypedIdRoadOffersTheReceiptsCashOnBothRoads) {
     EXPECT_EQ(offered, "8000");
     EXPECT_EQ(price, 8000);
   }
+}
+
+// The ledger's receipts on paper: each road taken by the clerk's clicks, the receipt printed on the
+// workstation's printer and read back, its 카드, 현금영수증, 현금 and 합계 beside the stored items and
+// the cash-receipt approval, and the same receipt shown again from the list and re-issued. Before, the
+// save button's approval stored and printed a 6,100 cash visit as 현금영수증 6,100 and 현금 6,100 under
+// 합계 6,100 (the menu's approval recomputed the cash, the save button did not).
+struct LedgerPaperRoad {
+  const char* name;
+  int card, cash;    // the receipt as filled: 수납금액 by card and in cash
+  bool cashReceipt;  // "현금영수증사용" ticked
+  int road;          // 0 the save button, 1 the menu's approve-and-print, 2 the menu's approve then the print button
+  int cashReceiptPaid, cashPaid;  // what the paper and the books must say
+  bool slip = false;  // on the receipt printer's port instead of the Windows printer
+};
+
+TEST_F(ReceiptSaveTest, LedgerReceiptPapersReadBackAgainstTheBooks) {
+  const LedgerPaperRoad roads[] = {
+      {"cash visit", 0, 6100, false, 0, 0, 6100},
+      {"card visit", 6100, 0, false, 0, 0, 0},
+      {"cash receipt on the save button", 0, 6100, true, 0, 6100, 0},
+      {"cash receipt on the menu, printed", 0, 6100, true, 1, 6100, 0},
+      {"cash receipt on the menu, then printed", 2000, 6100, true, 2, 6100, 0},
+      {"cash visit, slip", 0, 6100, false, 0, 0, 6100, true},
+      {"cash receipt on the save button, slip", 0, 6100, true, 0, 6100, 0, true},
+      {"cash receipt on the menu, slip", 1000, 6100, true, 1, 6100, 0, true},
+  };
+  int compared = 0, disagreements = 0;
+  const QString rcpt = Setup_Ary(249) + ".mdb";
+  for (const LedgerPaperRoad& r : roads) {
+    SCOPED_TRACE(r.name);
+    {
+      auto db = Database::Open(rcpt, Database::ReadWrite);
+      db->Exec("DELETE FROM Incmnh");
+      db->Exec("DELETE FROM Incmnb");
+    }
+    if (auto pay = Database::Open(Payment_DbPath(), Database::ReadWrite)) pay->Exec("DELETE FROM payment");
+    w_ = std::make_unique<frmList>();
+    w_->show();  // activated first: the activation restores the tab last used
+    QCoreApplication::processEvents();
+    w_->YoungSuComBo->setCurrentIndex(0);
+    w_->PrintComBo->setCurrentIndex(r.slip ? 0 : 3);
+    w_->SSTab2->setCurrentIndex(2);
+    w_->Check4->setChecked(false);
+    Spread& g = *w_->Spyswe;
+    g.SetText(7, 2, "100");
+    g.SetText(7, 4, "김환자");
+    g.SetText(7, 5, "2026-12-17~2026-12-17");
+    g.SetText(9, 7, "20261217-001");
+    g.SetText(13, 8, QString::number(r.card + r.cash));
+    g.SetText(15, 8, "0");
+    g.SetText(17, 8, r.card ? QString::number(r.card) : QString());
+    g.SetText(18, 8, "");
+    g.SetText(19, 8, QString::number(r.cash));
+    g.SetText(20, 8, QString::number(r.card + r.cash));
+    w_->Check5->setChecked(r.cashReceipt);
+    Print_Recorder rec;
+    if (r.road == 0) {
+      script_->Answer(vbYes);  // "영수증을 출력할까요?"
+      QTest::mouseClick(w_->Cmdys[0], Qt::LeftButton);
+    } else {
+      w_->mnu11[size_t(r.road == 1 ? 1 : 0)]->trigger();
+      if (r.road == 2) QTest::mouseClick(w_->SSCommand3, Qt::LeftButton);
+    }
+    ASSERT_EQ(rec.Jobs().size(), 1u) << script_->Messages().join("|").toStdString();
+    // the receipt shown again from the list and re-issued prints the same amounts
+    // the activation after the approval window closed brought back the tab of the last close: the
+    // clerk goes back to the full receipt's tab
+    QCoreApplication::processEvents();
+    w_->SSTab2->setCurrentIndex(2);
+    ASSERT_GE(w_->Spyslist->MaxRows(), 1);
+    w_->Spyswe->ClearRange(17, 8, 20, 8, true);  // what the re-issue shows is read back from the store
+    ASSERT_TRUE(Grid_Click(w_->SpyslistView, 1, 1, Qt::LeftButton));
+    ASSERT_EQ(Trim(w_->Spyswe->GetText(9, 7)), "20261217-001");
+    QTest::mouseClick(w_->SSCommand3, Qt::LeftButton);
+    ASSERT_EQ(rec.Jobs().size(), 2u) << script_->Messages().join("|").toStdString();
+    const QString item = QStringLiteral("SELECT coalesce(sum(bval), 0) FROM Incmnb WHERE bcount = 1 AND bno = %1");
+    // card, cash receipt, cash, total as each paper names them
+    const QStringList labels = r.slip ? QStringList{"카드수납금액", "현금영수증승인", "현금수납금액", "수납합계"}
+                                      : QStringList{"카드", "현금영수증", "현금", "합계"};
+    const PaperAmounts books = Books_Amounts({{labels[0], {rcpt}, item.arg(331)},
+                                              {labels[1], {rcpt}, item.arg(332)},
+                                              {labels[2], {rcpt}, item.arg(333)},
+                                              {labels[3], {rcpt}, item.arg(314)}});
+    EXPECT_EQ(books.at(labels[1]), r.cashReceiptPaid);
+    EXPECT_EQ(books.at(labels[2]), r.cashPaid);
+    EXPECT_EQ(books.at(labels[3]), r.card + r.cash);
+    if (r.cashReceipt) {
+      // the approval the relay stored is the amount the receipt says was paid with a cash receipt
+      EXPECT_EQ(Books_Number(Payment_DbPath(), "SELECT sum(TradePrice) FROM payment WHERE trim(code) = '100'"),
+                r.cashReceiptPaid);
+    }
+    for (size_t j = 0; j < 2; ++j) {
+      const QString text = r.slip ? Paper_PortText(rec.Jobs()[j].bytes) : Paper_DocText(rec.Jobs()[j].doc);
+      const PaperAmounts paper = Paper_Fields(text, labels);
+      const PaperCheck c = Paper_Against(paper, books);
+      // the paper's own parts make its total: money paid once is printed once
+      EXPECT_EQ(paper.at(labels[0]).value_or(-1) + paper.at(labels[1]).value_or(-1) + paper.at(labels[2]).value_or(-1),
+                paper.at(labels[3]).value_or(-3))
+          << (j ? "re-issue" : "first");
+      compared += c.compared;
+      disagreements += int(c.disagreements.size());
+      EXPECT_TRUE(c.disagreements.isEmpty()) << (j ? "re-issue: " : "first: ") << c.disagreements.join("; ").toStdString();
+    }
+  }
+  std::cerr << "ledger receipts: " << compared << " amounts compared, " << disagreements << " disagreements\n";
 }
 
 TEST_F(ReceiptSaveTest, MenuApprovalRecomputesTheCashRowsThenCancelsAndSaves) {

@@ -25,6 +25,8 @@
 #include "reception/visit_write.h"
 #include "reception/wait_lists.h"
 #include "tests/desk/card_fixture.h"
+#include "tests/support/grid_mouse.h"
+#include "tests/support/paper_oracle.h"
 
 namespace qel::test {
 
@@ -488,6 +490,62 @@ TEST_F(FrmCardTest, ReprintSaysPrintedOnlyAfterTheBytesWereWritten) {
   w.Button_PrintCard_Click();
   ASSERT_EQ(script_->Messages().size(), 2);
   EXPECT_TRUE(script_->Messages()[1].startsWith("카드전표를 출력하지 못했습니다."));
+}
+
+// The card slips on paper: the approval's slip, its re-issue from the patient's approval list (a click
+// on the row, then the print button) and the cancellation's slip, each read back from the bytes the
+// slip printer received, beside the stored approval and the visit row's card parts.
+TEST_F(FrmCardTest, CardSlipsReadBackAgainstTheApprovalAndTheVisitRow) {
+  Visit("100", kCardDay, {{"SHPrice", 15000}, {"mprice", 4000}});
+  HandOver("100", 15000, 4000);
+  Print_Recorder rec;
+  FrmCard w;
+  w.show();
+  w.jrCardAmt->setText("9000");
+  w.msCardAmt->setText("4000");
+  w.msCashAmt->setText("0");
+  ScriptApproval();
+  QTest::mouseClick(w.Button_CardSungIn, Qt::LeftButton);
+  ASSERT_EQ(rec.Jobs().size(), 1u) << script_->Messages().join("|").toStdString();
+  ASSERT_GE(w.Sp_CardSunginListPer->MaxRows(), 1);
+  SpreadView* list = Grid_View(&w, w.Sp_CardSunginListPer);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(Grid_Click(list, 1, 1, Qt::LeftButton));
+  script_ = std::make_unique<Dialog_Script>();
+  QTest::mouseClick(w.Button_PrintCard, Qt::LeftButton);
+  ASSERT_EQ(rec.Jobs().size(), 2u) << script_->Messages().join("|").toStdString();
+  const QString day = kCardDay.left(4);
+  const QStringList visits{VisitList_Path(day)};
+  const auto books = [&](const char* priceLabel, const QString& which) {
+    const QString sql = "SELECT sum(Card_Price_L) FROM CardSungIn WHERE trim(chartno_t) = '100' AND " + which;
+    return Books_Amounts({{priceLabel, {CardSungIn_Path()}, sql}, {"진 료 비", {CardSungIn_Path()}, sql}});
+  };
+  int compared = 0, disagreements = 0;
+  for (size_t j = 0; j < 2; ++j) {
+    const QString text = Paper_PortText(rec.Jobs()[j].bytes);
+    const PaperCheck c = Paper_Against(Paper_Fields(text, {"카드금액", "진 료 비"}), books("카드금액", "coalesce(Cancel_I, 0) = 0"));
+    compared += c.compared;
+    disagreements += int(c.disagreements.size());
+    EXPECT_TRUE(c.disagreements.isEmpty()) << j << ": " << c.disagreements.join("; ").toStdString() << "\n" << text.toStdString();
+  }
+  // the approval is the visit row's card parts: of the visit and of what was owed before
+  EXPECT_EQ(Books_Number(visits[0], "SELECT SHPrice_CD + IPrice_CD FROM list WHERE trim(code) = '100'"),
+            Books_Number(CardSungIn_Path(), "SELECT sum(Card_Price_L) FROM CardSungIn WHERE trim(chartno_t) = '100'"));
+  ++compared;
+  // cancelled: the slip tells the cancelled amount, the visit row has no card part left
+  script_ = std::make_unique<Dialog_Script>();
+  script_->Answer(vbOK).Answer(vbYes);  // the test server's notice, then the question
+  ASSERT_TRUE(Grid_Click(list, 1, 1, Qt::LeftButton));
+  QTest::mouseClick(w.Button_CardCancel, Qt::LeftButton);
+  ASSERT_EQ(rec.Jobs().size(), 3u) << script_->Messages().join("|").toStdString();
+  const QString cancelled = Paper_PortText(rec.Jobs()[2].bytes);
+  EXPECT_TRUE(cancelled.contains("신 용 구 매 취 소 전 표")) << cancelled.toStdString();
+  const PaperCheck c = Paper_Against(Paper_Fields(cancelled, {"취소금액", "진 료 비"}), books("취소금액", "Cancel_I = 1"));
+  compared += c.compared;
+  disagreements += int(c.disagreements.size());
+  EXPECT_TRUE(c.disagreements.isEmpty()) << c.disagreements.join("; ").toStdString();
+  EXPECT_EQ(Books_Number(visits[0], "SELECT coalesce(SHPrice_CD, 0) + coalesce(IPrice_CD, 0) FROM list WHERE trim(code) = '100'"), 0);
+  std::cerr << "card slips: " << compared << " amounts compared, " << disagreements << " disagreements\n";
 }
 
 // --- settings tab

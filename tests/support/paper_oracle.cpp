@@ -100,6 +100,27 @@ PaperAmounts Paper_Amounts(const QString& text, const QStringList& labels) {
   return out;
 }
 
+PaperAmounts Paper_Fields(const QString& text, const QStringList& labels) {
+  PaperAmounts out;
+  for (const QString& label : labels) {
+    out[label] = std::nullopt;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      QString after = Paper_After(line, label);
+      if (after.isNull()) continue;
+      // a label that runs on into a word is part of a longer one ("현금" of "현금영수증")
+      const QString rest = after.trimmed();
+      if (!rest.isEmpty() && rest[0].isLetter()) continue;
+      // a slip prints its amounts with the unit glued on ("8,000원") or in brackets ("[  6,100]")
+      static const QRegularExpression kWon(QStringLiteral("(\\d)원(?!\\S)"));
+      after.replace(kWon, QStringLiteral("\\1 ")).replace(QLatin1Char('['), QLatin1Char(' ')).replace(QLatin1Char(']'), QLatin1Char(' '));
+      const QList<int64_t> a = Paper_LineAmounts(after);
+      out[label] = a.isEmpty() ? 0 : a.first();  // a form leaves a zero amount blank
+      break;
+    }
+  }
+  return out;
+}
+
 PaperAmounts Paper_Row(const QString& text, const QString& rowLabel, const QStringList& columns, int occurrence) {
   PaperAmounts out;
   for (const QString& c : columns) out[c] = std::nullopt;

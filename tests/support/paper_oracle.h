@@ -43,6 +43,11 @@ QList<int64_t> Paper_LineAmounts(const QString& line);
 QStringList Paper_Lines(const QString& text, const QString& label);
 // The amount printed first after each label on its line (the first line holding the label).
 PaperAmounts Paper_Amounts(const QString& text, const QStringList& labels);
+// The amount of each field of a form: the label standing as a word of its own (not the start of a
+// longer word: "현금" skips "현금영수증"), the first line where it does, the first amount after it on
+// that line, read with the unit "원" glued on or in brackets too ("8,000원", "[  6,100]"); 0 where the label stands with no
+// amount after it (a form leaves a zero amount blank).
+PaperAmounts Paper_Fields(const QString& text, const QStringList& labels);
 // A table's row: the amounts after rowLabel on its line, given in order to the column titles (the
 // printed order); the last line holding the label unless occurrence (0-based) names another. A row
 // with fewer amounts than titles leaves the last titles without a value.
