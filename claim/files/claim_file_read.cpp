@@ -256,7 +256,7 @@ bool Check_Lines(const Check_Kind& k, const std::vector<ClaimFileLine>& lines, c
       *wrong << file + QStringLiteral(" %1번째 줄(%2) 요양기관기호: %3, 청구서 %4")
                            .arg(l.line)
                            .arg(title, ClaimFile_Field(l, "요양기관기호"), inst);
-    if (l.layout->set == 625) {
+    if (k.disk && l.layout->set == 625) {
       if (end) *wrong << file + QStringLiteral(" %1번째 줄: EOF 레코드가 두 번 있습니다").arg(l.line);
       end = &l;
       if (ClaimFile_Field(l, "명세서일련번호") != QLatin1String("99999") || ClaimFile_Field(l, "확장번호") != QLatin1String("9999"))
