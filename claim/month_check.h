@@ -74,7 +74,8 @@ QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* lis
                          const AskListBasis* basis = nullptr);
 
 // The general EDI claim files the run wrote (Ask_Output), each read back and held against the work
-// database and the list (ClaimFile_CheckEdi), in the message the run shows instead of "완료!": empty when
+// database and the list (ClaimFile_CheckEdi), or its general diskette files, each group's files read as
+// one (ClaimFile_CheckDisk), in the message the run shows instead of "완료!": empty when
 // every file agrees. Rows in `skip` are statements the run told already (not stored or not written).
 QString Ask_FilesVerdict(const QString& workDb, Spread* list, const std::set<int>& skip);
 

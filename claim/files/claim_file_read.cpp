@@ -31,6 +31,27 @@ int Set_OfMark(char mark) {
   }
 }
 
+int DiskSet_OfMark(char mark) {
+  switch (mark) {
+    case '1': return 621;
+    case '2': return 622;
+    case '3':
+    case '5': return 623;
+    case '8': return 624;
+    case '9': return 625;
+    default: return 0;
+  }
+}
+
+// How the lines of a family name their record set and statement.
+struct Read_Kind {
+  ClaimFamily family;
+  int alternative;  // of a field's "a|b" type and length
+  int markAt;       // 0-based byte of the record kind
+  int serialAt;     // 0-based byte of the statement serial (5 digits)
+  int (*setOfMark)(char);
+};
+
 bool Digits(const QByteArray& b) {
   if (b.isEmpty()) return false;
   for (char c : b)
@@ -79,7 +100,10 @@ int ClaimFile_EdiGroupOfName(const QString& name) {
   return 0;
 }
 
-bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFileLine>* lines, QStringList* faults) {
+namespace {
+
+bool Read_Lines(const QString& path, const Read_Kind& k, ClaimForm form, bool first, std::vector<ClaimFileLine>* lines,
+                QStringList* faults) {
   lines->clear();
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
@@ -94,21 +118,23 @@ bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFil
     if (b.endsWith('\r')) b.chop(1);
     else if (i < raw.size() - 1) *faults << QStringLiteral("%1번째 줄: 줄바꿈이 CR LF가 아닙니다").arg(n);
     int set = 620;
-    if (n > 1) {
-      set = b.size() > 15 ? Set_OfMark(b.at(15)) : 0;
+    if (n > 1 || !first) {
+      set = b.size() > k.markAt ? k.setOfMark(b.at(k.markAt)) : 0;
       if (!set) {
         *faults << QStringLiteral("%1번째 줄: 내역구분 \"%2\"을 알 수 없습니다 (%3바이트)")
                        .arg(n)
-                       .arg(b.size() > 15 ? QString(QLatin1Char(b.at(15))) : QString())
+                       .arg(b.size() > k.markAt ? QString(QLatin1Char(b.at(k.markAt))) : QString())
                        .arg(b.size());
         continue;
       }
     }
-    const ClaimLayout* layout = Claim_Layout(ClaimFamily::Edi, int16_t(set), form);
+    const ClaimLayout* layout = Claim_Layout(k.family, int16_t(set), form);
     if (!layout) continue;
-    const int width = Claim_RecordWidth(*layout, kEdiAlternative);
+    const int width = Claim_RecordWidth(*layout, k.alternative);
     if (b.size() != width) {
-      const QString serial = n > 1 && b.size() >= 15 ? QStringLiteral(", 명세서 %1").arg(b.mid(10, 5).toInt()) : QString();
+      const QString serial = set != 620 && b.size() >= k.serialAt + 5
+                                 ? QStringLiteral(", 명세서 %1").arg(b.mid(k.serialAt, 5).toInt())
+                                 : QString();
       *faults << QStringLiteral("%1번째 줄(%2%3): 레코드 길이가 %4바이트입니다 (%5바이트여야 합니다)")
                      .arg(n)
                      .arg(QString::fromUtf8(layout->title), serial)
@@ -122,7 +148,7 @@ bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFil
     int at = 0;
     for (const ClaimField& fd : layout->fields) {
       if (!*fd.type) break;
-      const int w = Claim_FieldWidth(fd, kEdiAlternative);
+      const int w = Claim_FieldWidth(fd, k.alternative);
       l.fields.push_back(b.mid(at, w));
       at += w;
     }
@@ -131,18 +157,47 @@ bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFil
   return true;
 }
 
-bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const QString& workDb, Spread& list,
-                        const std::set<int>& skip, QStringList* wrong, QString* error) {
-  const QString name = QFileInfo(path).fileName();
-  const ClaimForm form = Claim_FormOfBuild();
-  std::vector<ClaimFileLine> lines;
-  QStringList faults;
-  if (!ClaimFile_ReadEdi(path, form, &lines, &faults)) {
-    *error = path + QStringLiteral(": 파일을 읽지 못했습니다");
-    return false;
-  }
-  for (const QString& f : faults) *wrong << name + QStringLiteral(" ") + f;
+// The EDI writers take the second of two alternatives of a field; the EDI key is the claim number (10)
+// and the serial, then the record mark.
+const Read_Kind kEdiRead{ClaimFamily::Edi, kEdiAlternative, 15, 10, Set_OfMark};
 
+Read_Kind Disk_Read() { return {ClaimFamily::Disk, 0, ClaimFile_DiskKindAt() - 1, 8, DiskSet_OfMark}; }
+
+}  // namespace
+
+bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFileLine>* lines, QStringList* faults) {
+  return Read_Lines(path, kEdiRead, form, true, lines, faults);
+}
+
+bool ClaimFile_ReadDisk(const QString& path, ClaimForm form, bool first, std::vector<ClaimFileLine>* lines,
+                        QStringList* faults) {
+  return Read_Lines(path, Disk_Read(), form, first, lines, faults);
+}
+
+int ClaimFile_DiskGroupOfName(const QString& name) {
+  const QString ext = name.right(4).toUpper();
+  if (ext.size() != 4 || ext[0] != QLatin1Char('.') || !ext[3].isDigit() || (ext[3] == QLatin1Char('0'))) return 0;
+  const QString kind = ext.mid(1, 2);
+  if (kind == QLatin1String("B5")) return 1;
+  if (kind == QLatin1String("B0")) return 2;
+  if (kind == QLatin1String("C5")) return 3;
+  if (kind == QLatin1String("C0")) return 4;
+  return 0;
+}
+
+namespace {
+
+// What the EDI and diskette checks differ in.
+struct Check_Kind {
+  bool disk = false;
+  const char* countField;  // the header's statement count
+};
+
+// Holds the lines of a group's file (or files, each line naming its own) against the claim database.
+bool Check_Lines(const Check_Kind& k, const std::vector<ClaimFileLine>& lines, const QString& name, int group,
+                 bool psychiatric, const QString& workDb, Spread& list, const std::set<int>& skip, QStringList* wrong,
+                 QString* error) {
+  const ClaimForm form = Claim_FormOfBuild();
   DbError err;
   auto db = Database::Open(workDb, Database::ReadOnly, &err);
   if (!db) {
@@ -151,50 +206,77 @@ bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const 
   }
   Query head(*db, QStringLiteral("SELECT Tot, bu, Cho, Jang, Dae, tx1, tx3 FROM ask_head WHERE \"Key\" = ?"));
 
-  // the statements of the run that belong in this file: row -> (key, chart number, outpatient)
+  // the statements of the run that belong in this file: serial -> (key, chart number, outpatient)
   struct Expected {
     QString key, chartNo;
     bool outpatient = false;
   };
   std::map<int, Expected> expected;
   ClaimFilesRun run;
-  run.edi = true;
+  run.edi = !k.disk;
   run.kind = psychiatric ? 9 : 0;
   for (int r = 1; r <= list.MaxRows(); ++r) {
     if (Trim(list.GetText(r, 11)).isEmpty()) break;  // the run ends at the first row without visit days
     const QString key = Trim(list.GetText(r, 49));
     const QString cat = Left(Trim(list.GetText(r, 3)), 2);
     if (key.isEmpty() || skip.count(r) || !ClaimFile_GroupWritten(cat, run)) continue;
-    if (ClaimFile_Group(cat, true, psychiatric, 0) != group) continue;
-    expected[r] = Expected{key, Trim(list.GetText(r, 4)), Edi_IsOutpatient(cat)};
+    if (ClaimFile_Group(cat, !k.disk, psychiatric, 0) != group) continue;
+    // the diskette writer numbers a statement by its row header, else by its row
+    int serial = r;
+    if (k.disk) {
+      const int header = int(Val(Trim(list.GetText(r, 0))));
+      if (header > 0) serial = header;
+    }
+    expected[serial] = Expected{key, Trim(list.GetText(r, 4)), Edi_IsOutpatient(cat)};
   }
 
+  auto fileOf = [&](const ClaimFileLine& l) { return l.file.isEmpty() ? name : l.file; };
   const ClaimFileLine* header = nullptr;
-  QString claimNo;
+  const ClaimFileLine* end = nullptr;
+  QString claimNo, inst;
   std::map<int, int> inFile;  // serial -> its general record's line
   qint64 sums[5] = {};
   const char* const kSums[5] = {"요양급여비용총액", "본인일부부담금", "본인부담상한액초과금", "청구액", "지원금"};
-  double disabled = 0;  // the header's 장애인의료비: the statements' fund, and for outpatients the deduction too
+  // the header's 장애인의료비: the statements' fund and for EDI outpatients the deduction too; a diskette
+  // header counts the deduction of every statement
+  double disabled = 0;
   int serial = 0;
   for (const ClaimFileLine& l : lines) {
+    const QString file = fileOf(l);
+    const QString title = QString::fromUtf8(l.layout->title);
     if (l.layout->set == 620) {
       header = &l;
       claimNo = ClaimFile_Field(l, "청구번호");
+      inst = ClaimFile_Field(l, "요양기관기호");
+      continue;
+    }
+    if (k.disk && end)
+      *wrong << file + QStringLiteral(" %1번째 줄(%2): EOF 레코드 뒤에 있습니다").arg(l.line).arg(title);
+    if (k.disk && !inst.isEmpty() && ClaimFile_Field(l, "요양기관기호") != inst)
+      *wrong << file + QStringLiteral(" %1번째 줄(%2) 요양기관기호: %3, 청구서 %4")
+                           .arg(l.line)
+                           .arg(title, ClaimFile_Field(l, "요양기관기호"), inst);
+    if (k.disk && l.layout->set == 625) {
+      if (end) *wrong << file + QStringLiteral(" %1번째 줄: EOF 레코드가 두 번 있습니다").arg(l.line);
+      end = &l;
+      if (ClaimFile_Field(l, "명세서일련번호") != QLatin1String("99999") || ClaimFile_Field(l, "확장번호") != QLatin1String("9999"))
+        *wrong << file + QStringLiteral(" %1번째 줄(EOF) 명세서일련번호/확장번호: %2/%3, 99999/9999여야 합니다")
+                             .arg(l.line)
+                             .arg(ClaimFile_Field(l, "명세서일련번호"), ClaimFile_Field(l, "확장번호"));
       continue;
     }
     const QString no = ClaimFile_Field(l, "청구번호");
     const int s = int(Val(ClaimFile_Field(l, "명세서일련번호")));
-    const QString title = QString::fromUtf8(l.layout->title);
     if (no != claimNo)
-      *wrong << name + QStringLiteral(" %1번째 줄(%2, 명세서 %3) 청구번호: %4, 청구서 %5").arg(l.line).arg(title).arg(s).arg(no, claimNo);
+      *wrong << file + QStringLiteral(" %1번째 줄(%2, 명세서 %3) 청구번호: %4, 청구서 %5").arg(l.line).arg(title).arg(s).arg(no, claimNo);
     if (l.layout->set != 621) {
       if (s != serial)
-        *wrong << name + QStringLiteral(" %1번째 줄(%2) 명세서일련번호: %3, 앞의 일반내역은 명세서 %4").arg(l.line).arg(title).arg(s).arg(serial);
+        *wrong << file + QStringLiteral(" %1번째 줄(%2) 명세서일련번호: %3, 앞의 일반내역은 명세서 %4").arg(l.line).arg(title).arg(s).arg(serial);
       continue;
     }
     serial = s;
     auto e = expected.find(s);
-    const QString who = name + QStringLiteral(" 명세서 %1").arg(s) +
+    const QString who = file + QStringLiteral(" 명세서 %1").arg(s) +
                         (e != expected.end() ? QStringLiteral("(챠트번호 %1)").arg(e->second.chartNo) : QString());
     if (inFile.count(s)) {
       *wrong << who + QStringLiteral(": 파일에 두 번 있습니다 (%1, %2번째 줄)").arg(inFile[s]).arg(l.line);
@@ -202,8 +284,8 @@ bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const 
     }
     inFile[s] = l.line;
     qint64 v[5] = {};
-    for (int k = 0; k < 5; ++k)
-      if (Amount(l, kSums[k], &v[k], who, wrong)) sums[k] += v[k];
+    for (int i = 0; i < 5; ++i)
+      if (Amount(l, kSums[i], &v[i], who, wrong)) sums[i] += v[i];
     if (e == expected.end()) {
       *wrong << who + QStringLiteral(": 청구자료의 이 파일 명세서가 아닙니다");
       continue;
@@ -219,7 +301,7 @@ bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const 
       continue;
     }
     const double jang = head.Double(3), dae = head.Double(4);
-    disabled += jang + (e->second.outpatient ? dae : 0.0);
+    disabled += jang + (k.disk || e->second.outpatient ? dae : 0.0);
     struct Pair {
       const char* field;
       bool compared;
@@ -232,7 +314,7 @@ bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const 
         {"청구액", true, head.Double(2)},
         {"본인부담상한액초과금", !tx1.isEmpty(), Val(tx1)},
         {"지원금", form == ClaimForm::F066 && !tx3.isEmpty(), Val(tx3)},
-        {"장애인의료비", group == 3 || group == 4, jang},
+        {"장애인의료비", group == 3 || group == 4, k.disk ? jang + dae : jang},
         {"대불금", group == 3, dae},
     };
     for (const Pair& p : pairs) {
@@ -247,28 +329,70 @@ bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const 
         *wrong << who + QStringLiteral(" %1: 파일 %2, 청구자료 %3").arg(QString::fromUtf8(p.field)).arg(inLine).arg(Money(p.stored));
     }
   }
-  for (const auto& [row, e] : expected)
-    if (!inFile.count(row))
-      *wrong << name + QStringLiteral(" 명세서 %1(챠트번호 %2): 청구자료에 있는 명세서가 파일에 없습니다").arg(row).arg(e.chartNo);
+  for (const auto& [s, e] : expected)
+    if (!inFile.count(s))
+      *wrong << name + QStringLiteral(" 명세서 %1(챠트번호 %2): 청구자료에 있는 명세서가 파일에 없습니다").arg(s).arg(e.chartNo);
+  if (k.disk && !end && !lines.empty()) *wrong << fileOf(lines.back()) + QStringLiteral(": 마지막 줄에 EOF 레코드가 없습니다");
 
   if (!header) {
-    if (!lines.empty() || faults.isEmpty()) *wrong << name + QStringLiteral(": 청구서(첫 줄)가 없습니다");
+    if (!lines.empty()) *wrong << name + QStringLiteral(": 청구서(첫 줄)가 없습니다");
     return true;
   }
   const QString hwho = name + QStringLiteral(" 청구서");
   qint64 count = 0;
-  if (Amount(*header, "건수", &count, hwho, wrong) && count != qint64(inFile.size()))
-    *wrong << hwho + QStringLiteral(" 건수: %1, 명세서 %2건").arg(count).arg(inFile.size());
-  for (int k = 0; k < 5; ++k) {
-    if (!Has_Field(*header->layout, kSums[k])) continue;
+  const QString countName = QString::fromUtf8(k.countField);
+  if (Amount(*header, k.countField, &count, hwho, wrong) && count != qint64(inFile.size()))
+    *wrong << hwho + QStringLiteral(" %1: %2, 명세서 %3건").arg(countName).arg(count).arg(inFile.size());
+  for (int i = 0; i < 5; ++i) {
+    if (!Has_Field(*header->layout, kSums[i])) continue;
     qint64 h = 0;
-    if (Amount(*header, kSums[k], &h, hwho, wrong) && h != sums[k])
-      *wrong << hwho + QStringLiteral(" %1: %2, 명세서의 합 %3").arg(QString::fromUtf8(kSums[k])).arg(h).arg(sums[k]);
+    if (Amount(*header, kSums[i], &h, hwho, wrong) && h != sums[i])
+      *wrong << hwho + QStringLiteral(" %1: %2, 명세서의 합 %3").arg(QString::fromUtf8(kSums[i])).arg(h).arg(sums[i]);
   }
   qint64 h = 0;
   if (Amount(*header, "장애인의료비", &h, hwho, wrong) && QString::number(h) != Money(disabled))
     *wrong << hwho + QStringLiteral(" 장애인의료비: %1, 청구자료의 합 %2").arg(h).arg(Money(disabled));
   return true;
+}
+
+}  // namespace
+
+bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const QString& workDb, Spread& list,
+                        const std::set<int>& skip, QStringList* wrong, QString* error) {
+  const QString name = QFileInfo(path).fileName();
+  std::vector<ClaimFileLine> lines;
+  QStringList faults;
+  if (!ClaimFile_ReadEdi(path, Claim_FormOfBuild(), &lines, &faults)) {
+    *error = path + QStringLiteral(": 파일을 읽지 못했습니다");
+    return false;
+  }
+  for (const QString& f : faults) *wrong << name + QStringLiteral(" ") + f;
+  if (lines.empty() && faults.isEmpty()) *wrong << name + QStringLiteral(": 청구서(첫 줄)가 없습니다");
+  return Check_Lines({false, "건수"}, lines, name, group, psychiatric, workDb, list, skip, wrong, error);
+}
+
+bool ClaimFile_CheckDisk(const QStringList& paths, int group, const QString& workDb, Spread& list,
+                         const std::set<int>& skip, QStringList* wrong, QString* error) {
+  std::vector<ClaimFileLine> all;
+  bool faulty = false;
+  for (int i = 0; i < paths.size(); ++i) {
+    const QString name = QFileInfo(paths[i]).fileName();
+    std::vector<ClaimFileLine> lines;
+    QStringList faults;
+    if (!ClaimFile_ReadDisk(paths[i], Claim_FormOfBuild(), i == 0, &lines, &faults)) {
+      *error = paths[i] + QStringLiteral(": 파일을 읽지 못했습니다");
+      return false;
+    }
+    faulty = faulty || !faults.isEmpty();
+    for (const QString& f : faults) *wrong << name + QStringLiteral(" ") + f;
+    for (ClaimFileLine& l : lines) {
+      l.file = name;
+      all.push_back(std::move(l));
+    }
+  }
+  const QString first = paths.isEmpty() ? QString() : QFileInfo(paths[0]).fileName();
+  if (all.empty() && !faulty) *wrong << first + QStringLiteral(": 청구서(첫 줄)가 없습니다");
+  return Check_Lines({true, "청구건수"}, all, first, group, false, workDb, list, skip, wrong, error);
 }
 
 }  // namespace qel

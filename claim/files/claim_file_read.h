@@ -19,6 +19,7 @@ class Spread;
 // One line of a claim file cut into its fields (raw code-page-949 bytes of each).
 struct ClaimFileLine {
   int line = 0;  // 1-based line of the file
+  QString file;  // the file's name, when the check reads more than one
   const ClaimLayout* layout = nullptr;
   std::vector<QByteArray> fields;
 };
@@ -29,11 +30,22 @@ struct ClaimFileLine {
 // not in *lines. False when the file cannot be read.
 bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFileLine>* lines, QStringList* faults);
 
+// Reads a diskette claim file the same way: line 1 of the first file of a group the claim header (set
+// 620), every other line by its 자료구분 (ClaimFile_DiskKindAt): 1 general (621), 2 diagnosis (622), 3 and
+// 5 treatment (623), 8 specific details (624), 9 the end record (625). A continuation file (.B52 ...)
+// has no header: `first` false reads its line 1 by its 자료구분 too.
+bool ClaimFile_ReadDisk(const QString& path, ClaimForm form, bool first, std::vector<ClaimFileLine>* lines,
+                        QStringList* faults);
+
 // The text of a field of a line by its name (the first field of that name), trimmed; "" when absent.
 QString ClaimFile_Field(const ClaimFileLine& line, const char* name);
 
 // The file group (1 to 4) of a general EDI file name by its extension (.B01 .B02 .C01 .C02); 0 otherwise.
 int ClaimFile_EdiGroupOfName(const QString& name);
+
+// The file group (1 to 4) of a general diskette file name (.B5n .B0n .C5n .C0n, n the part of a split
+// file from 1); 0 otherwise.
+int ClaimFile_DiskGroupOfName(const QString& name);
 
 // Holds the EDI file of `group` against the claim database workDb and the list the run walked (column 3
 // the category, 4 the chart number, 49 the statement key): every disagreement as a line naming the file,
@@ -41,5 +53,10 @@ int ClaimFile_EdiGroupOfName(const QString& name);
 // already) are not looked for. False with the reason when the file or the database cannot be read.
 bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const QString& workDb, Spread& list,
                         const std::set<int>& skip, QStringList* wrong, QString* error);
+
+// Holds the diskette files of `group` (the group's first file and its continuations, in order) as
+// ClaimFile_CheckEdi holds an EDI file, and the end record: once, the last line of the last file.
+bool ClaimFile_CheckDisk(const QStringList& paths, int group, const QString& workDb, Spread& list,
+                         const std::set<int>& skip, QStringList* wrong, QString* error);
 
 }  // namespace qel

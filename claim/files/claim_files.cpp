@@ -264,7 +264,7 @@ bool ClaimFiles_Write(ClaimRecordGrids& grids, const ClaimFilesRun& run, QString
   const QString prefix = ClaimFile_Prefix(run.claimType);
 
   if (!run.edi) {
-    const int pos = Setting_Form060On() ? 18 : 17;
+    const int pos = ClaimFile_DiskKindAt();
     const bool split = !Setting_CdClaimOn();
     Spread* out = grids.DiskSpread(DiskOut_Index);
     for (int g = 1; g <= 4; ++g) {
@@ -343,6 +343,8 @@ bool ClaimFiles_Write(ClaimRecordGrids& grids, const ClaimFilesRun& run, QString
   }
   return true;
 }
+
+int ClaimFile_DiskKindAt() { return Setting_Form060On() ? 18 : 17; }
 
 bool ClaimFile_Put(const QString& path, const QStringList& lines) {
   QSaveFile f(path);

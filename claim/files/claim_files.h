@@ -61,6 +61,10 @@ QString ClaimFile_DiskName(const ClaimFilesRun& run, int group);
 // the folder is missing (nothing written).
 bool ClaimFiles_Write(ClaimRecordGrids& grids, const ClaimFilesRun& run, QStringList* written, QStringList* failed);
 
+// The 1-based byte of a diskette line holding its 자료구분 (the key's 확장번호 is four digits under
+// setting 485, three before it); "1" there starts a statement.
+int ClaimFile_DiskKindAt();
+
 // A diskette file is continued in the next numbered file once it holds this many bytes.
 inline constexpr qint64 ClaimFile_SplitBytes = 1400001;
 
