@@ -31,6 +31,7 @@
 #include "platform/win/codepage.h"
 #include "platform/win/path_local.h"
 #include "tests/claim/claim_clinic.h"
+#include "tests/claim/claim_visit_write.h"
 #include "tests/claim/statement_grids.h"
 
 namespace qel::test {
@@ -44,32 +45,9 @@ QString DiskBack_Date(int p) { return QString("200805%1").arg(p + 1, 2, 10, QCha
 
 // An insured outpatient visit stored by the chart's own write, with `lines` order lines.
 bool DiskBack_Visit(const QString& chart, const QString& date, int lines) {
-  ChartTemp_Clear(1);
-  for (int i = 1; i <= lines; ++i) {
-    ChartTemp[1].code[size_t(i)] = QStringLiteral("AA254");
-    ChartTemp[1].dos[size_t(i)] = 1;
-    ChartTemp[1].day[size_t(i)] = 1;
-  }
-  Cht_LineCount = int16_t(lines);
-  Cht_PreCount = 0;
-  Clear_Present();
-  Visit_Claim = VisitClaimAmounts{};
-  Visit_Claim.YulYek = 1;
-  Visit_Claim.Tot = 14460.0 * lines;
-  Visit_Claim.bu = 4300.0;
-  Visit_Claim.Cho = Visit_Claim.Tot - 4300.0;
-  Spread dx(12, 12);
-  dx.SetText(1, 1, "J00");
-  ChartWriteVisit v;
-  v.chartNo = chart;
-  v.date = date;
-  v.gb = {1, 0, 0, 1, 0, 0};
-  v.name = "환자" + chart;
-  v.johapBun = 3;
-  v.johap = "J1";
-  v.jumin = "8001011234567";
-  v.dx = &dx;
-  return ChtWrite(v);
+  QStringList codes;
+  for (int i = 0; i < lines; ++i) codes << QStringLiteral("AA254");
+  return ClaimVisit_Write(chart, date, codes);
 }
 
 // Byte offset and width of a field of a diskette record as the layout gives them (-1 when absent).
