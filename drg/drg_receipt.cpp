@@ -327,10 +327,12 @@ int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg, StayB
 bool DrgReceipt_ListFill(Spread& list, bool personal, const QString& chartNo, const QDate& from, const QDate& to) {
   auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly);
   if (!db) return false;
-  Query q(*db, personal ? QStringLiteral("SELECT HDate, HCount, HNo, hpno, hpnm, hgb FROM Incmnh WHERE trim(hpno) = ? "
-                                         "ORDER BY HNo DESC")
-                        : QStringLiteral("SELECT HDate, HCount, HNo, hpno, hpnm, hgb FROM Incmnh WHERE HDate >= ? AND "
-                                         "HDate <= ? ORDER BY HDate DESC, HCount DESC"));
+  // the outpatient settlement's header (no kind, no date written, no item) is no DRG receipt
+  const QString cols = QStringLiteral(
+      "SELECT HDate, HCount, HNo, hpno, hpnm, hgb, trim(ifnull(hday, '')) = '' AND NOT EXISTS (SELECT 1 FROM Incmnb b "
+      "WHERE b.bDate = Incmnh.HDate AND b.bcount = Incmnh.HCount) FROM Incmnh ");
+  Query q(*db, personal ? cols + QStringLiteral("WHERE trim(hpno) = ? ORDER BY HNo DESC")
+                        : cols + QStringLiteral("WHERE HDate >= ? AND HDate <= ? ORDER BY HDate DESC, HCount DESC"));
   if (!q.Ok()) return false;
   if (personal)
     q.BindAll({Trim(chartNo)});
@@ -340,6 +342,7 @@ bool DrgReceipt_ListFill(Spread& list, bool personal, const QString& chartNo, co
   while (q.Next()) {
     const QString hno = Trim(q.Value(2).toString());
     if (hno.startsWith(QLatin1String("1^")) || hno.startsWith(QLatin1String("2^"))) continue;
+    if (!hno.startsWith(QLatin1String("3^")) && q.Value(6).toLongLong() != 0) continue;
     const QDate d = QDate::fromString(q.Value(0).toString().left(10), QStringLiteral("yyyy-MM-dd"));
     const int r = list.MaxRows() + 1;
     list.SetMaxRows(r);

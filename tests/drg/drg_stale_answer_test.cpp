@@ -1,0 +1,153 @@
+// The DRG program's answers that no longer stand: a grouping that failed leaves no DRG number or price
+// of an earlier run in the result grid, and the bill's receipt list holds only the DRG bill's receipts
+// (not the outpatient settlement's headers that share the receipt database).
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <memory>
+
+#include "core/app_build.h"
+#include "core/receipt_serial.h"
+#include "core/records/person_records.h"
+#include "core/schema_base.h"
+#include "core/schema_steps.h"
+#include "core/settings.h"
+#include "drg/drg_grids.h"
+#include "drg/drg_layout.h"
+#include "drg/drg_setup.h"
+#include "drg/frm_drg.h"
+#include "drg/frm_money.h"
+#include "platform/db/database.h"
+#include "platform/outside/drg_grouper.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/spread.h"
+#include "platform/win/clock.h"
+#include "tests/support/db_rows.h"
+#include "tests/support/temp_root.h"
+
+namespace qel::test {
+namespace {
+
+const QString kStaleGrouper = QStringLiteral("c:\\drg2002");
+const QString kStaleIncmn = QStringLiteral("C:\\QEL\\DB\\INCMN");
+
+class DrgStaleAnswer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    App_Build = AppBuild::Qel_RER3;
+    Setup_Ary.Clear();
+    Hosp_Kind = false;
+    Clock_Set(QDateTime(QDate(2008, 4, 5), QTime(10, 0)));
+    root_ = std::make_unique<TempRoot>(false);
+    script_ = std::make_unique<Dialog_Script>();
+    App_EndHook = [] {};
+    Setup_Ary(2) = QStringLiteral("12345678");
+    Setup_Ary(13) = QStringLiteral("04.의원");
+    Setup_Ary(249) = kStaleIncmn;
+    DrgIni_Folder = kStaleGrouper;
+    DrgIni_Program = QStringLiteral("drg2002.exe");
+    DrgIni_InFile = QStringLiteral("drg2002.in");
+    DrgIni_OutFile = QStringLiteral("drg2002.out");
+    DrgIni_FeeDb = QStringLiteral("c:\\qel\\drg.mdb");
+    ASSERT_TRUE(DrgGrouper_SimInstall(kStaleGrouper, DrgIni_Program));
+    Drg_SetGrouper(std::make_unique<DrgGrouperSim>());
+    {
+      auto db = Database::Open(QStringLiteral("c:\\qel\\drg2008.mdb"), Database::Create);
+      ASSERT_TRUE(db);
+      ASSERT_TRUE(db->Exec(QStringLiteral("create table drg (code text collate rtrim, name text, avgdays real, mindays real, "
+                                          "maxdays real, fixrate real, actrate real, matrate real, point1 real, "
+                                          "point2 real, point3 real, point4 real, jumdang real, jumdang3 real, jumdang4 real)")));
+      ASSERT_TRUE(db->Exec(QStringLiteral("insert into drg values ('15710', '충수절제술', 6, 3, 10, 0.3, 0, 0, 0, 0, 0, 1000, "
+                                          "0, 0, 60)")));
+    }
+    Drg_CurRow = 0;
+    w_ = std::make_unique<FrmDRG>();
+    w_->CmbFind[0]->addItems({QStringLiteral("2008년")});
+    for (int m = 1; m <= 12; ++m) w_->CmbFind[1]->addItem(QStringLiteral("%1월").arg(m, 2, 10, QLatin1Char('0')));
+    w_->CmbFind[2]->addItems({QStringLiteral("0.일반청구")});
+    w_->CmbFind[4]->addItems({QStringLiteral("0.건강보험")});
+    Drg_LoadLayout(DrgForm::F066, QStringLiteral("2008"));
+  }
+  void TearDown() override {
+    w_.reset();
+    Drg_SetGrouper(nullptr);
+    App_EndHook = nullptr;
+    Setup_Ary.Clear();
+    Drg_CurRow = 0;
+    App_Build = AppBuild::Qel;
+    script_.reset();
+    Data_CloseAll();
+    root_.reset();
+    Clock_Set(QDateTime());
+  }
+  // A stay of appendicitis (the simulator groups it 15710), 5 days in March 2008, selected in the list.
+  void StaleStay() {
+    Spread* l = w_->SpList;
+    l->SetMaxRows(1);
+    l->SetText(1, DrgCol_InsurerLabel, QStringLiteral("4공단"));
+    l->SetText(1, DrgCol_Name, QStringLiteral("홍길동"));
+    l->SetText(1, DrgCol_Institution, QStringLiteral("12345678"));
+    l->SetText(1, DrgCol_InsurerKind, QStringLiteral("4"));
+    l->SetText(1, DrgCol_Patient, QStringLiteral("홍길동"));
+    l->SetText(1, DrgCol_Jumin, QStringLiteral("7001011234567"));
+    l->SetText(1, DrgCol_Dis1, QStringLiteral("K358"));
+    l->SetText(1, DrgCol_Proc1, QStringLiteral("Q2860"));
+    l->SetText(1, DrgCol_AdmitDate, QStringLiteral("20080303"));
+    l->SetText(1, DrgCol_Days, QStringLiteral("5"));
+    l->SetText(1, DrgCol_Result, QStringLiteral("1"));
+    l->SetText(1, DrgCol_ChartNo, QStringLiteral("1001"));
+    l->SetActiveCell(1, 1);
+    w_->SpList_Click(1, 1);
+  }
+
+  std::unique_ptr<TempRoot> root_;
+  std::unique_ptr<Dialog_Script> script_;
+  std::unique_ptr<FrmDRG> w_;
+};
+
+TEST_F(DrgStaleAnswer, FailedGroupingEmptiesTheResultGrid) {
+  StaleStay();
+  Spread& res = *w_->SpBody[1];
+  ASSERT_EQ(res.GetText(1, 2), QStringLiteral("15710"));
+  ASSERT_EQ(res.GetText(3, 2), QStringLiteral("0000058600"));
+  // the grouper's input file cannot be written: a folder stands at its path
+  const QString in = root_->Local(kStaleGrouper + QStringLiteral("\\drg2002.in"));
+  QFile::remove(in);
+  ASSERT_TRUE(QDir().mkpath(in));
+  w_->CmdReDRG_Click();
+  ASSERT_FALSE(script_->Messages().isEmpty());
+  EXPECT_TRUE(script_->Messages().last().startsWith(QStringLiteral("DRG분류 입력파일을 만들 수 없습니다.")))
+      << script_->Messages().last().toStdString();
+  EXPECT_EQ(res.GetText(1, 2), QString());
+  EXPECT_EQ(res.GetText(2, 2), QString());
+  for (int r = 3; r <= 5; ++r) EXPECT_EQ(res.GetText(r, 2), QStringLiteral("0000000000")) << r;
+}
+
+TEST_F(DrgStaleAnswer, ReceiptListHoldsOnlyTheDrgBillsReceipts) {
+  Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+  DbError e;
+  ASSERT_TRUE(Schema_Create(SchemaFamily::Receipt, kStaleIncmn, &e)) << e.text.toStdString();
+  const QString file = kStaleIncmn + ".mdb";
+  // the outpatient settlement's header, as the settlement stores it
+  ReceiptHeader h;
+  h.hpno = "200";
+  h.hpnm = QStringLiteral("외래환자");
+  QString err;
+  ASSERT_EQ(Receipt_AddHeader(QDate(2026, 12, 17), h, nullptr, &err), 1) << err.toStdString();
+  // an older-form DRG receipt whose items were all zero, and a current-form one
+  Insert_Row(file, "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 2}, {"HNo", "20261217-002"}, {"hpno", "100"},
+                              {"hpnm", QStringLiteral("구서식")}, {"hday", "2026-12-17"}});
+  Insert_Row(file, "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 3}, {"HNo", "3^20261217-003"}, {"hpno", "100"},
+                              {"hpnm", QStringLiteral("신서식")}, {"hday", "2026-12-17"}});
+  FrmMoney m(w_.get());
+  Spread& l = *m.Spyslist;
+  QStringList rows;
+  for (int r = 1; r <= l.MaxRows(); ++r) rows << l.GetText(r, 1) + "|" + l.GetText(r, 3) + "|" + l.GetText(r, 4);
+  EXPECT_EQ(rows.join(", "), QStringLiteral("20261217-003|신서식|1, 20261217-002|구서식|"));
+}
+
+}  // namespace
+}  // namespace qel::test
