@@ -178,19 +178,27 @@ bool DrgReceipt_WriteOlder(Spread& m0, const Spread& m1, const QDate& date, int3
   if (!db->Begin(&e)) return RcptFail(*db, e, err);
   bool exists = false;
   {
-    Query q(*db, QStringLiteral("SELECT HNo, hpno FROM Incmnh WHERE HDate = ? AND HCount = ?"));
+    Query q(*db, QStringLiteral("SELECT HNo, hpno, hday FROM Incmnh WHERE HDate = ? AND HCount = ?"));
     q.BindAll({day, *serial});
     if (q.Next()) {
       // only the older-form receipt read from (or saved under) this number is written again: same
-      // patient, no kind mark, no item but the older form's; any other receipt keeps its number
+      // patient, no kind mark, no item but the older form's, not the settlement's header (no date
+      // written, no item); any other receipt keeps its number
       bool own = resave && !Trim(q.Value(0).toString()).contains(QLatin1Char('^')) &&
                  Trim(q.Value(1).toString()) == RcptCell(m0, 6, 2);
+      const bool undated = Trim(q.Value(2).toString()).isEmpty();
       if (own) {
         const QVariant foreign = db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Incmnb WHERE bDate = ? AND bcount = ? "
                                                            "AND (bno < 51 OR bno > 67)"),
                                             {day, *serial}, &e);
         if (e.Failed()) return RcptFail(*db, e, err);
         own = foreign.toLongLong() == 0;
+      }
+      if (own && undated) {
+        const QVariant items =
+            db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Incmnb WHERE bDate = ? AND bcount = ?"), {day, *serial}, &e);
+        if (e.Failed()) return RcptFail(*db, e, err);
+        own = items.toLongLong() > 0;
       }
       if (own) {
         exists = true;

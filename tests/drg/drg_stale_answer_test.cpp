@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <memory>
 
 #include "core/app_build.h"
@@ -15,6 +17,7 @@
 #include "core/schema_base.h"
 #include "core/schema_steps.h"
 #include "core/settings.h"
+#include "core/vb_convert.h"
 #include "drg/drg_grids.h"
 #include "drg/drg_layout.h"
 #include "drg/drg_setup.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "tests/support/db_rows.h"
+#include "tests/support/grid_mouse.h"
 #include "tests/support/temp_root.h"
 
 namespace qel::test {
@@ -147,6 +151,80 @@ TEST_F(DrgStaleAnswer, ReceiptListHoldsOnlyTheDrgBillsReceipts) {
   QStringList rows;
   for (int r = 1; r <= l.MaxRows(); ++r) rows << l.GetText(r, 1) + "|" + l.GetText(r, 3) + "|" + l.GetText(r, 4);
   EXPECT_EQ(rows.join(", "), QStringLiteral("20261217-003|신서식|1, 20261217-002|구서식|"));
+}
+
+// The older form of the DRG bill opened from the receipt list and saved: under the number chosen when
+// that is its own receipt (also one whose items were all zero), else under the day's next number with
+// the clerk told, the other receipt (the outpatient settlement's header) kept.
+TEST_F(DrgStaleAnswer, OlderFormReadBackIsSavedUnderItsNumberOrToldWhereItWent) {
+  Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+  Setup_Ary(28) = "C:\\QEL\\DB\\LIST";
+  Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
+  DbError e;
+  ASSERT_TRUE(Schema_Create(SchemaFamily::Receipt, kStaleIncmn, &e)) << e.text.toStdString();
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\LIST2026.mdb", Database::Create);
+    ASSERT_TRUE(db);
+    Schema_CreateTable(*db, 19);
+  }
+  const QString file = kStaleIncmn + ".mdb";
+  const auto one = [&file](const QString& sql) {
+    auto db = Database::Open(file, Database::ReadOnly);
+    return db ? db->Scalar(sql) : QVariant();
+  };
+  struct Case {
+    bool items;       // the receipt listed has items
+    bool settlement;  // meanwhile deleted at another desk and its number taken by the settlement's header
+    int savedAt;
+    bool told;
+  };
+  const Case cases[] = {{false, false, 1, false}, {true, false, 1, false}, {true, true, 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.items) * 10 + int(c.settlement));
+    {
+      auto db = Database::Open(file, Database::ReadWrite);
+      db->Exec("DELETE FROM Incmnh");
+      db->Exec("DELETE FROM Incmnb");
+    }
+    Insert_Row(file, "incmnh", {{"HDate", "2026-12-17"}, {"HCount", 1}, {"HNo", "20261217-001"}, {"hpno", "100"},
+                                {"hpnm", QStringLiteral("김환자")}, {"hday", "2026-12-17"}});
+    if (c.items) Insert_Row(file, "incmnb", {{"bDate", "2026-12-17"}, {"bcount", 1}, {"bno", 51}, {"bval", 40000}});
+    FrmMoney m(w_.get());
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    ASSERT_EQ(m.Spyslist->MaxRows(), 1);
+    ASSERT_TRUE(Grid_Click(m.SpyslistView, 1, 1, Qt::LeftButton));
+    ASSERT_EQ(m.SSTab1->currentIndex(), 1);
+    if (c.settlement) {
+      {
+        auto db = Database::Open(file, Database::ReadWrite);
+        db->Exec("DELETE FROM Incmnh");
+        db->Exec("DELETE FROM Incmnb");
+      }
+      ReceiptHeader h;
+      h.hpno = "100";
+      h.hpnm = QStringLiteral("외래");
+      QString err;
+      ASSERT_EQ(Receipt_AddHeader(QDate(2026, 12, 17), h, nullptr, &err), 1) << err.toStdString();
+    }
+    m.SpM[0]->SetText(6, 2, "100");
+    m.SpM[0]->SetText(7, 2, QStringLiteral("김환자"));
+    m.SpM[0]->SetText(11, 2, "50000");
+    const int told = int(script_->Messages().size());
+    script_->Answer(vbNo);  // "저장후 출력할까요?"
+    script_->Input("20261217");
+    m.CmdM[0]->click();
+    const QString said = script_->Messages().mid(told).join("|");
+    EXPECT_EQ(one(QStringLiteral("SELECT bval FROM Incmnb WHERE bno = 51 AND bcount = %1").arg(c.savedAt)).toInt(), 50000)
+        << said.toStdString();
+    EXPECT_EQ(one("SELECT COUNT(*) FROM Incmnh").toInt(), c.savedAt);
+    EXPECT_EQ(said.contains(QStringLiteral("영수증번호 20261217-001은 다른 영수증에 쓰였습니다.\n\n영수증번호 20261217-002로 "
+                                           "저장했습니다.")),
+              c.told)
+        << said.toStdString();
+    if (c.settlement) EXPECT_EQ(Trim(one("SELECT hpnm FROM Incmnh WHERE HCount = 1").toString()), QStringLiteral("외래"));
+    m.close();
+  }
 }
 
 }  // namespace
