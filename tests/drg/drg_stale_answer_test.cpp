@@ -25,12 +25,15 @@
 #include "drg/frm_money.h"
 #include "platform/db/database.h"
 #include "platform/outside/drg_grouper.h"
+#include "platform/print/page_printer.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
 #include "platform/win/clock.h"
 #include "tests/support/db_rows.h"
 #include "tests/support/grid_mouse.h"
+#include "tests/support/paper_oracle.h"
 #include "tests/support/temp_root.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 namespace {
@@ -225,6 +228,141 @@ TEST_F(DrgStaleAnswer, OlderFormReadBackIsSavedUnderItsNumberOrToldWhereItWent) 
     if (c.settlement) EXPECT_EQ(Trim(one("SELECT hpnm FROM Incmnh WHERE HCount = 1").toString()), QStringLiteral("외래"));
     m.close();
   }
+}
+
+// The DRG bill saved and printed as the clerk does ("저장후 출력할까요?" yes), its paper read back beside
+// the stored receipt's items and the visit row that books the stay's payment.
+TEST_F(DrgStaleAnswer, PrintedBillAgreesWithItsStoredReceiptAndThePayment) {
+  Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+  Setup_Ary(28) = "C:\\QEL\\DB\\LIST";
+  Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
+  Setup_Ary(4) = "123-45-67890";
+  Setup_Ary(6) = "큐엘의원";
+  DbError e;
+  ASSERT_TRUE(Schema_Create(SchemaFamily::Receipt, kStaleIncmn, &e)) << e.text.toStdString();
+  const QString list = "C:\\QEL\\DB\\LIST2026.mdb";
+  {
+    auto db = Database::Open(list, Database::Create);
+    ASSERT_TRUE(db);
+    Schema_CreateTable(*db, 19);
+  }
+  Spread& b0 = *w_->SpBody[0];
+  Spread& b1 = *w_->SpBody[1];
+  b0.SetText(18, 2, "100");
+  b0.SetText(7, 2, QStringLiteral("김환자"));
+  b0.SetText(13, 2, "20261201");
+  b0.SetText(15, 2, "17");
+  b1.SetText(1, 2, "G0810");
+  b1.SetText(4, 2, "200000");
+  b1.SetText(5, 2, "1000000");
+  w_->SpList->SetMaxRows(1);
+  w_->SpList->SetText(1, 77, "45000");   // meals
+  w_->SpList->SetText(1, 110, "7000");   // uninsured tests
+  Drg_CurRow = 1;
+  FrmMoney m(w_.get());
+  m.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+  ASSERT_TRUE(Grid_Click(m.SpysweView, 17, 8, Qt::LeftButton));  // the card part
+  Type_Keys("31000");
+  Type_Key(Qt::Key_Return);
+  Print_Recorder rec;
+  script_->Answer(vbYes);  // "저장후 출력할까요?"
+  script_->Input("20261217");
+  m.CmdM[0]->click();
+  ASSERT_EQ(rec.Jobs().size(), 1u) << script_->Messages().join("|").toStdString();
+  const QString paper = Paper_DocText(rec.Jobs()[0].doc);
+  const QString rcpt = kStaleIncmn + ".mdb";
+  const auto item = [&rcpt](const QString& label, int bno) {
+    return BookSum{label, {rcpt}, QStringLiteral("select ifnull(sum(bval), 0) from Incmnb b join Incmnh h on b.bDate = h.HDate "
+                                                 "and b.bcount = h.HCount where h.HNo = '3^20261217-001' and b.bno = %1")
+                                      .arg(bno)};
+  };
+  const PaperAmounts books = Books_Amounts({item("식대", 113), item("처치및수술료", 117), item("검사료", 218),
+                                            item("진료비총액④", 311), item("환자부담총액⑤", 312), item("카드", 331),
+                                            item("⑦현금", 333), item("합계", 314), item("본인부담금①", 134),
+                                            item("보험자부담금②", 135)});
+  ASSERT_EQ(books.at("카드").value_or(0), 31000);  // the card part typed is what the books hold
+  QStringList labels;
+  for (const auto& [label, v] : books) labels << label;
+  const PaperCheck c = Paper_Against(Paper_AmountsBelow(paper, labels), books);
+  EXPECT_EQ(c.compared, 10);
+  EXPECT_EQ(c.disagreements.join("\n").toStdString(), "") << paper.toStdString();
+  // read back from the receipt list and printed again: the same paper
+  ASSERT_EQ(m.Spyslist->MaxRows(), 1);
+  ASSERT_TRUE(Grid_Click(m.SpyslistView, 1, 1, Qt::LeftButton));
+  ASSERT_EQ(m.SSTab1->currentIndex(), 0);
+  m.PrintSequence();
+  ASSERT_EQ(rec.Jobs().size(), 2u);
+  const QString again = Paper_DocText(rec.Jobs()[1].doc);
+  const PaperCheck c2 = Paper_Against(Paper_AmountsBelow(again, labels), books);
+  EXPECT_EQ(c2.compared, 10);
+  EXPECT_EQ(c2.disagreements.join("\n").toStdString(), "") << again.toStdString();
+  // the amount received as the paper shows it is the stay's payment the visit row books
+  const PaperCheck paid = Paper_Against(Paper_Amounts(paper, {"합계"}),
+                                        Books_Amounts({{"합계", {list}, "select sum(SPrice) from list where code = '100'"}}));
+  EXPECT_EQ(paid.compared, 1);
+  EXPECT_EQ(paid.disagreements.join("\n").toStdString(), "");
+  // the receipt number printed is the one stored
+  EXPECT_EQ(Paper_Lines(paper, "20261217-001").size(), 1) << paper.toStdString();
+  EXPECT_EQ(Books_Text(rcpt, "select HNo from Incmnh").value_or(QString()), "3^20261217-001");
+}
+
+// The older form saved and printed: its paper beside the stored receipt's items 51 to 67.
+TEST_F(DrgStaleAnswer, PrintedOlderFormAgreesWithItsStoredReceipt) {
+  Clock_Set(QDateTime(QDate(2026, 12, 17), QTime(10, 0)));
+  Setup_Ary(28) = "C:\\QEL\\DB\\LIST";
+  Setup_Ary(26) = "C:\\QEL\\DB\\PERSON";
+  DbError e;
+  ASSERT_TRUE(Schema_Create(SchemaFamily::Receipt, kStaleIncmn, &e)) << e.text.toStdString();
+  {
+    auto db = Database::Open("C:\\QEL\\DB\\LIST2026.mdb", Database::Create);
+    ASSERT_TRUE(db);
+    Schema_CreateTable(*db, 19);
+  }
+  FrmMoney m(w_.get());
+  m.SSTab1->setCurrentIndex(1);
+  Spread& m0 = *m.SpM[0];
+  Spread& m1 = *m.SpM[1];
+  m0.SetText(6, 2, "100");
+  m0.SetText(7, 2, QStringLiteral("김환자"));
+  m0.SetText(11, 2, "1234560");
+  m0.SetText(12, 2, "234560");
+  m0.SetText(13, 2, "1000000");
+  m1.SetText(2, 2, "45000");   // meals
+  m1.SetText(3, 2, "120000");  // room difference
+  m1.SetText(2, 4, "15000");   // designated: consultation
+  m1.SetText(4, 4, "33000");   // designated: tests
+  m1.SetText(8, 4, "250000");  // designated: operations
+  Print_Recorder rec;
+  script_->Answer(vbYes);  // "저장후 출력할까요?"
+  script_->Input("20261217");
+  m.CmdM[0]->click();
+  ASSERT_EQ(rec.Jobs().size(), 1u) << script_->Messages().join("|").toStdString();
+  const QString paper = Paper_DocText(rec.Jobs()[0].doc);
+  const QString rcpt = kStaleIncmn + ".mdb";
+  const auto item = [&rcpt](const QString& label, int bno) {
+    return BookSum{label, {rcpt}, QStringLiteral("select ifnull(sum(bval), 0) from Incmnb where bDate = '2026-12-17' and "
+                                                 "bcount = 1 and bno = %1").arg(bno)};
+  };
+  const PaperAmounts books = Books_Amounts({item("총진료비", 51), item("식대", 54), item("병실차액", 55),
+                                            item("진찰료", 61), item("검사료", 63), item("처치및수술료", 67)});
+  QStringList labels;
+  for (const auto& [label, v] : books) labels << label;
+  const PaperCheck c = Paper_Against(Paper_AmountsBelow(paper, labels), books);
+  EXPECT_EQ(c.compared, 6);
+  EXPECT_EQ(c.disagreements.join("\n").toStdString(), "") << paper.toStdString();
+  // the two shares stand under their captions beside the total, as stored
+  const QStringList all = paper.split('\n');
+  const QStringList held = Paper_Lines(paper, "총진료비");
+  ASSERT_FALSE(held.isEmpty());
+  int i = int(all.indexOf(held.first())) + 1;
+  while (i < all.size() && all[i].trimmed().isEmpty()) ++i;
+  ASSERT_LT(i, all.size());
+  EXPECT_EQ(Paper_LineAmounts(all[i]), (QList<int64_t>{Books_Number(rcpt, "select bval from Incmnb where bno = 51").value_or(-1),
+                                                        Books_Number(rcpt, "select bval from Incmnb where bno = 52").value_or(-1),
+                                                        Books_Number(rcpt, "select bval from Incmnb where bno = 53").value_or(-1)}))
+      << paper.toStdString();
+  EXPECT_EQ(Paper_Lines(paper, "20261217-001").size(), 1) << paper.toStdString();
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ QList<int64_t> Paper_LineAmounts(const QString& line);
 QStringList Paper_Lines(const QString& text, const QString& label);
 // The amount printed first after each label on its line (the first line holding the label).
 PaperAmounts Paper_Amounts(const QString& text, const QStringList& labels);
+// As Paper_Amounts, and for a label without an amount after it on its line the first amount of the
+// next line that is not blank (a form printing its amount under the label's box).
+PaperAmounts Paper_AmountsBelow(const QString& text, const QStringList& labels);
 // A table's row: the amounts after rowLabel on its line, given in order to the column titles (the
 // printed order); the last line holding the label unless occurrence (0-based) names another. A row
 // with fewer amounts than titles leaves the last titles without a value.
