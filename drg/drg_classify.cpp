@@ -378,6 +378,20 @@ void FrmDRG::CalcDRG() {
   if (in.current && Label_Pergb) Label_Pergb->setText(r.caption);
 }
 
+void FrmDRG::GroupEmpty() {
+  Spread& res = *SpBody[1];
+  res.SetText(1, 2, QString());
+  res.SetText(2, 2, QString());
+  const QString zero = Drg_TenDigits(Currency());
+  for (int r = 3; r <= 5; ++r) res.SetText(r, 2, zero);
+  if (DrgClassify_Current()) {
+    res.SetText(6, 2, Currency().ToString());
+  } else {
+    res.SetText(6, 2, zero);
+    res.SetText(7, 2, zero);
+  }
+}
+
 void FrmDRG::CmdReDRG_Click() {
   const QString folder = DrgIni_Folder;
   const bool present = !Trim(folder).isEmpty() && QFileInfo(Path_Local(folder)).isDir() &&
@@ -407,8 +421,11 @@ void FrmDRG::CmdReDRG_Click() {
   const QString inPath = DrgClassify_Join(folder, DrgIni_InFile);
   const QString outPath = DrgClassify_Join(folder, DrgIni_OutFile);
   // a failed hand-over leaves the stay ungrouped: told at once, and named by the automatic run
+  // and its result grid without the number and price of an earlier run, which no longer stand for it
   const auto failed = [this](const QString& text) {
     groupProblem_ = text;
+    Drg_Fee = DrgFeeEntry();
+    GroupEmpty();
     Msg_Box(text, vbExclamation);
   };
   switch (result) {
@@ -437,6 +454,7 @@ void FrmDRG::CmdReDRG_Click() {
         RcvFromDRGTmp(&answer);
       } else {
         Drg_Fee = DrgFeeEntry();
+        GroupEmpty();
         GroupTell(damage);
       }
       break;

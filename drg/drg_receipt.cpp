@@ -178,19 +178,27 @@ bool DrgReceipt_WriteOlder(Spread& m0, const Spread& m1, const QDate& date, int3
   if (!db->Begin(&e)) return RcptFail(*db, e, err);
   bool exists = false;
   {
-    Query q(*db, QStringLiteral("SELECT HNo, hpno FROM Incmnh WHERE HDate = ? AND HCount = ?"));
+    Query q(*db, QStringLiteral("SELECT HNo, hpno, hday FROM Incmnh WHERE HDate = ? AND HCount = ?"));
     q.BindAll({day, *serial});
     if (q.Next()) {
       // only the older-form receipt read from (or saved under) this number is written again: same
-      // patient, no kind mark, no item but the older form's; any other receipt keeps its number
+      // patient, no kind mark, no item but the older form's, not the settlement's header (no date
+      // written, no item); any other receipt keeps its number
       bool own = resave && !Trim(q.Value(0).toString()).contains(QLatin1Char('^')) &&
                  Trim(q.Value(1).toString()) == RcptCell(m0, 6, 2);
+      const bool undated = Trim(q.Value(2).toString()).isEmpty();
       if (own) {
         const QVariant foreign = db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Incmnb WHERE bDate = ? AND bcount = ? "
                                                            "AND (bno < 51 OR bno > 67)"),
                                             {day, *serial}, &e);
         if (e.Failed()) return RcptFail(*db, e, err);
         own = foreign.toLongLong() == 0;
+      }
+      if (own && undated) {
+        const QVariant items =
+            db->Scalar(QStringLiteral("SELECT COUNT(*) FROM Incmnb WHERE bDate = ? AND bcount = ?"), {day, *serial}, &e);
+        if (e.Failed()) return RcptFail(*db, e, err);
+        own = items.toLongLong() > 0;
       }
       if (own) {
         exists = true;
@@ -327,10 +335,12 @@ int DrgList_Write(const QString& ymd, const DrgListRow& row, QString* msg, StayB
 bool DrgReceipt_ListFill(Spread& list, bool personal, const QString& chartNo, const QDate& from, const QDate& to) {
   auto db = Database::Open(Receipt_DbPath(), Database::ReadOnly);
   if (!db) return false;
-  Query q(*db, personal ? QStringLiteral("SELECT HDate, HCount, HNo, hpno, hpnm, hgb FROM Incmnh WHERE trim(hpno) = ? "
-                                         "ORDER BY HNo DESC")
-                        : QStringLiteral("SELECT HDate, HCount, HNo, hpno, hpnm, hgb FROM Incmnh WHERE HDate >= ? AND "
-                                         "HDate <= ? ORDER BY HDate DESC, HCount DESC"));
+  // the outpatient settlement's header (no kind, no date written, no item) is no DRG receipt
+  const QString cols = QStringLiteral(
+      "SELECT HDate, HCount, HNo, hpno, hpnm, hgb, trim(ifnull(hday, '')) = '' AND NOT EXISTS (SELECT 1 FROM Incmnb b "
+      "WHERE b.bDate = Incmnh.HDate AND b.bcount = Incmnh.HCount) FROM Incmnh ");
+  Query q(*db, personal ? cols + QStringLiteral("WHERE trim(hpno) = ? ORDER BY HNo DESC")
+                        : cols + QStringLiteral("WHERE HDate >= ? AND HDate <= ? ORDER BY HDate DESC, HCount DESC"));
   if (!q.Ok()) return false;
   if (personal)
     q.BindAll({Trim(chartNo)});
@@ -340,6 +350,7 @@ bool DrgReceipt_ListFill(Spread& list, bool personal, const QString& chartNo, co
   while (q.Next()) {
     const QString hno = Trim(q.Value(2).toString());
     if (hno.startsWith(QLatin1String("1^")) || hno.startsWith(QLatin1String("2^"))) continue;
+    if (!hno.startsWith(QLatin1String("3^")) && q.Value(6).toLongLong() != 0) continue;
     const QDate d = QDate::fromString(q.Value(0).toString().left(10), QStringLiteral("yyyy-MM-dd"));
     const int r = list.MaxRows() + 1;
     list.SetMaxRows(r);

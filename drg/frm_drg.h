@@ -252,6 +252,8 @@ class FrmDRG : public QMainWindow {
   QString groupProblem_;
   bool autoRun_ = false;
   void GroupTell(const QString& text);
+  // The result grid of a run that grouped nothing: no DRG number or name, amounts zero.
+  void GroupEmpty();
   std::unique_ptr<DrgMediSeek> lookupSeek_;
 
   // Stay-list cell limits set by SpDef and MakeSam: (row << 16 | column) -> characters.

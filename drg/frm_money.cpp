@@ -724,8 +724,10 @@ void FrmMoney::ReadYoungSu(const QDate& date, int32_t serial) {
     // is no figure of it
     paidRead_ = stored_ ? MoneyWhole(*Spyswe, 15, 8) : -1;
     Spyswe->SetRowHidden(38, Trim(Spyswe->GetText(38, 4)).isEmpty());
-  } else if (DrgReceipt_ReadOlder(*SpM[0], *SpM[1], date, serial)) {
-    // the older form shown is that receipt: a save writes it again under its own number
+  } else {
+    // the older form shown is the receipt chosen, also one whose items were all zero (an empty form):
+    // a save writes it again under its own number, or tells where it went
+    DrgReceipt_ReadOlder(*SpM[0], *SpM[1], date, serial);
     olderDate_ = date;
     olderSerial_ = serial;
   }

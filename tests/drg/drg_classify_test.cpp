@@ -270,7 +270,8 @@ TEST_F(DrgClassify, RealGrouperRunsInItsFolderAndIsAwaited) {
   DrgGrouper_TimeoutMs = 500;
   EXPECT_EQ(real.Group({kGrouper, QStringLiteral("hang.sh"), files.inFile, files.outFile}, QStringLiteral("x"), &answer),
             DrgGroupResult::TimedOut);
-  // in the window a grouper that times out leaves the stay as it was
+  // in the window a grouper that times out leaves the stay's row as it was, and its result grid
+  // without the number loaded, which no grouping stands behind now
   Drg_SetGrouper(std::make_unique<DrgGrouper>());
   sim_ = nullptr;
   DrgIni_Program = QStringLiteral("hang.sh");
@@ -278,7 +279,8 @@ TEST_F(DrgClassify, RealGrouperRunsInItsFolderAndIsAwaited) {
   w_->SpList->SetText(r, DrgCol_DrgNo, QStringLiteral("88888"));
   Click(r);
   EXPECT_EQ(script_->Messages(), QStringList{QStringLiteral("DRG분류프로그램이 응답하지 않습니다. 분류를 다시 하세요.")});
-  EXPECT_EQ(w_->SpBody[1]->GetText(1, 2), QStringLiteral("88888"));
+  EXPECT_EQ(w_->SpBody[1]->GetText(1, 2), QString());
+  EXPECT_EQ(w_->SpList->GetText(r, DrgCol_DrgNo), QStringLiteral("88888"));
   EXPECT_TRUE(w_->CmdReDRG->isEnabled());
 }
 

@@ -121,6 +121,22 @@ PaperAmounts Paper_Fields(const QString& text, const QStringList& labels) {
   return out;
 }
 
+PaperAmounts Paper_AmountsBelow(const QString& text, const QStringList& labels) {
+  PaperAmounts out = Paper_Amounts(text, labels);
+  const QStringList all = text.split(QLatin1Char('\n'));
+  for (const QString& label : labels) {
+    if (out[label]) continue;
+    const QStringList held = Paper_Lines(text, label);
+    if (held.isEmpty()) continue;
+    int i = int(all.indexOf(held.first())) + 1;
+    while (i < all.size() && all[i].trimmed().isEmpty()) ++i;
+    if (i >= all.size()) continue;
+    const QList<int64_t> a = Paper_LineAmounts(all[i]);
+    if (!a.isEmpty()) out[label] = a.first();
+  }
+  return out;
+}
+
 PaperAmounts Paper_Row(const QString& text, const QString& rowLabel, const QStringList& columns, int occurrence) {
   PaperAmounts out;
   for (const QString& c : columns) out[c] = std::nullopt;

@@ -48,6 +48,9 @@ PaperAmounts Paper_Amounts(const QString& text, const QStringList& labels);
 // that line, read with the unit "원" glued on or in brackets too ("8,000원", "[  6,100]"); 0 where the label stands with no
 // amount after it (a form leaves a zero amount blank).
 PaperAmounts Paper_Fields(const QString& text, const QStringList& labels);
+// As Paper_Amounts, and for a label without an amount after it on its line the first amount of the
+// next line that is not blank (a form printing its amount under the label's box).
+PaperAmounts Paper_AmountsBelow(const QString& text, const QStringList& labels);
 // A table's row: the amounts after rowLabel on its line, given in order to the column titles (the
 // printed order); the last line holding the label unless occurrence (0-based) names another. A row
 // with fewer amounts than titles leaves the last titles without a value.
