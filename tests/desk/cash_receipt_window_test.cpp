@@ -603,6 +603,27 @@ TEST_F(PaymentListTest, BatchApprovalDeclinedThenRunWithAFailingRow) {
   EXPECT_TRUE(script_->Messages().contains("일괄승인 작업완료"));
 }
 
+// Without a component at its path the batch approval sends nothing anywhere: every ticked row keeps
+// its tick and tells what is missing, and no approval is added.
+TEST_F(PaymentListTest, BatchWithoutTheComponentTellsEveryRowAndStoresNothing) {
+  ASSERT_TRUE(QFile::remove(Path_Local(CashReceipt_ClientLibrary)));
+  const int stored = Pay("SELECT count(*) FROM payment").toInt();
+  script_->Answer(vbYes);
+  Open([&](frmPaymentList& w) {
+    Spread& g = *w.SpPaymentList;
+    w.OptApproval_Click(0);
+    ASSERT_GE(g.MaxRows(), 3);
+    w.CmdExecute_Click(1);
+    EXPECT_TRUE(CashReceiptSim::Calls().empty());
+    for (int row = 2; row <= g.MaxRows(); ++row) {
+      if (g.GetText(row, 2) != "1") continue;
+      EXPECT_EQ(g.GetText(row, 13), "클라이언트 없음") << row;
+      EXPECT_EQ(g.GetText(row, 14), "") << row;
+    }
+  });
+  EXPECT_EQ(Pay("SELECT count(*) FROM payment").toInt(), stored);
+}
+
 TEST_F(PaymentListTest, StoredConditionsAndTheLoadsRetries) {
   ChartIni_Put("payment", "조건5", "1");
   ChartIni_Put("payment", "조건1", "2026-12-16");
