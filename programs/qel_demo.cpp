@@ -31,6 +31,7 @@
 #include "drg/frm_drg.h"
 #include "platform/db/database.h"
 #include "platform/outside/capture_program.h"
+#include "platform/outside/cash_receipt_client.h"
 #include "platform/outside/drg_grouper.h"
 #include "platform/outside/dur_client.h"
 #include "platform/outside/edi_client.h"
@@ -262,6 +263,11 @@ int main(int argc, char** argv) {
   if (!memo.isEmpty()) qel::AskMemo_CreateDb(memo + "_memo.mdb");
   // The card terminal's library folder, as the simulator stands in for it.
   qel::Card_SimInstall();
+  // The cash-receipt client component, as its simulator stands in for it.
+  if (!qel::CashReceipt_SimInstall()) {
+    std::fprintf(stderr, "%s\n", qel::Path_Local(qel::CashReceipt_ClientLibrary).toLocal8Bit().constData());
+    return 1;
+  }
   // The staff register's member is this workstation's operator of the eligibility queries.
   if (qel::ChartIni_Get(QStringLiteral("자격조회"), QStringLiteral("담당자"), QString()).isEmpty())
     qel::ChartIni_Put(QStringLiteral("자격조회"), QStringLiteral("담당자"), QStringLiteral("1"));

@@ -133,12 +133,25 @@ void Direct_Approve(CashReceiptJob& job) {
 
   QString reply, variable;
   const PaymentRecord sent = r;
-  if (auto client = CashReceipt_Create())
+  QString fault;
+  if (auto client = CashReceipt_Create()) {
     reply = client->Approve(r.SentenceKind, r.UnionNO, r.TradeKind, r.TradeDate, r.TradeNO, int16_t(r.TradeCount),
                             r.TrackDataType, r.TrackData, r.Quota, r.TradePrice, r.ServicePrice, r.TradeTax, variable);
+    fault = client->Fault();
+  }
   const QString code = Direct_ReplyCode(reply);
   const QString approval = Direct_ReplyApproval(reply);
   Log(job, QStringLiteral("승인"), Answer_Shown(approval), Direct_ResultText(Answer_Shown(code)));
+  if (!fault.isEmpty()) {
+    // no component to ask: nothing was approved, and the cashier is told what is missing
+    if (job.Batch && !job.Drg) {
+      if (job.ErrMsg) *job.ErrMsg = QStringLiteral("클라이언트 없음");
+      job.Unload();
+      return;
+    }
+    job.Status(QStringLiteral("현금영수증 승인요청이 처리되지 않았습니다.\r\n\r\n") + fault, vbRed);
+    return;
+  }
 
   const QString damage =
       code == QLatin1String("00") ? Direct_AnswerDamage(QStringLiteral("현금영수증 승인 응답"), sent, r, reply, true) : QString();
@@ -251,12 +264,25 @@ void Direct_Cancel(CashReceiptJob& job) {
 
   QString reply, variable;
   const PaymentRecord sent = r;
-  if (auto client = CashReceipt_Create())
+  QString fault;
+  if (auto client = CashReceipt_Create()) {
     reply = client->Cancel(r.SentenceKind, r.UnionNO, r.TradeKind, r.TradeDate, r.TradeNO, int16_t(r.TradeCount),
                            r.TrackDataType, r.TrackData, r.Quota, r.TradePrice, r.ServicePrice, r.TradeTax, r.Approvalno,
                            r.ApprovalDate, variable);
+    fault = client->Fault();
+  }
   const QString code = Direct_ReplyCode(reply);
   Log(job, QStringLiteral("취소"), job.FApprovalNo, Direct_ResultText(Answer_Shown(code)));
+  if (!fault.isEmpty()) {
+    // the approval stays stored: nothing was cancelled at the service
+    if (batch) {
+      if (job.ErrMsg && job.ErrMsg->isEmpty()) *job.ErrMsg = QStringLiteral("클라이언트 없음");
+      job.Unload();
+      return;
+    }
+    job.Status(QStringLiteral("현금영수증 취소요청이 처리되지 않았습니다.\r\n\r\n") + fault, vbRed);
+    return;
+  }
 
   const QString damage =
       code == QLatin1String("00") ? Direct_AnswerDamage(QStringLiteral("현금영수증 취소 응답"), sent, r, reply, false) : QString();

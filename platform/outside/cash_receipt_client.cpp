@@ -1,8 +1,15 @@
 #include "platform/outside/cash_receipt_client.h"
 
+#include <QFileInfo>
+
+#include "platform/outside/outside_program.h"
+#include "platform/win/path_local.h"
+
 namespace qel {
 
 namespace {
+
+const QByteArray kCashReceiptSimMark = "cash-receipt client simulator\n";
 
 int32_t& Next_Approval() {
   static int32_t next = 40000001;
@@ -64,10 +71,21 @@ QString CashReceiptSim::Cancel(QString& SentenceKind, QString& UnionNO, QString&
   return Answer(TradePrice, Approvalno);
 }
 
+bool CashReceipt_SimInstall() { return Outside_SimMarkInstall(CashReceipt_ClientLibrary, kCashReceiptSimMark); }
+
+bool CashReceipt_IsSimInstall() { return Outside_SimMarkIs(CashReceipt_ClientLibrary, kCashReceiptSimMark); }
+
 std::unique_ptr<CashReceiptClient> CashReceipt_Create() {
   if (CashReceipt_Factory) return CashReceipt_Factory();
-  if (CashReceipt_SimCreateFails) return nullptr;
-  return std::make_unique<CashReceiptSim>();
+  if (CashReceipt_IsSimInstall()) {
+    if (CashReceipt_SimCreateFails) return nullptr;
+    return std::make_unique<CashReceiptSim>();
+  }
+  if (!QFileInfo(Path_Local(CashReceipt_ClientLibrary)).isFile())
+    return std::make_unique<CashReceiptAbsent>(QStringLiteral("현금영수증 클라이언트가 설치되어 있지 않습니다.\r\n") +
+                                               CashReceipt_ClientLibrary);
+  return std::make_unique<CashReceiptAbsent>(
+      QStringLiteral("설치된 현금영수증 클라이언트를 이 프로그램에서 호출할 수 없습니다.\r\n") + CashReceipt_ClientLibrary);
 }
 
 }  // namespace qel

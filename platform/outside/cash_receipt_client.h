@@ -2,6 +2,11 @@
 // approves and cancels cash receipts at the service), as the cash-receipt window calls it: one
 // interface, created for each request and released after it, and a built-in simulator.
 //
+// The component in use is the one installed at CashReceipt_ClientLibrary. Only where the file there is
+// the simulator's mark (CashReceipt_SimInstall, written by the demo) the simulator answers; otherwise
+// the absent client (CashReceiptAbsent): every call fails with an empty reply, and its Fault() tells
+// the cashier what is missing, naming the path. This build has no binding to the firm's own component.
+//
 // Texts go by reference: what the component leaves in them goes back to the caller. The reply is a
 // text whose characters 216 to 223 (counted from 1) hold the approval number and 236 to 237 the
 // response code ("00" done).
@@ -17,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,6 +40,8 @@ class CashReceiptClient {
                          QString& TradeNO, int16_t TradeCount, QString& TrackDataType, QString& TrackData,
                          QString& Quota, int32_t TradePrice, int32_t ServicePrice, int32_t TradeTax,
                          QString& Approvalno, QString& ApprovalDate, QString& Variable) = 0;
+  // Why every call of this client fails (empty for a client that calls the service).
+  virtual QString Fault() const { return {}; }
 };
 
 // One call the simulator saw: "approve" or "cancel" and its arguments in order.
@@ -56,10 +64,38 @@ class CashReceiptSim : public CashReceiptClient {
   static void Reset();  // calls forgotten, approval numbers from 40000001 again
 };
 
+// The client where no component this build can call is installed: empty replies, told by Fault().
+class CashReceiptAbsent : public CashReceiptClient {
+ public:
+  explicit CashReceiptAbsent(QString fault) : fault_(std::move(fault)) {}
+  QString Approve(QString&, QString&, QString&, QString&, QString&, int16_t, QString&, QString&, QString&, int32_t,
+                  int32_t, int32_t, QString&) override {
+    return {};
+  }
+  QString Cancel(QString&, QString&, QString&, QString&, QString&, int16_t, QString&, QString&, QString&, int32_t,
+                 int32_t, int32_t, QString&, QString&, QString&) override {
+    return {};
+  }
+  QString Fault() const override { return fault_; }
+
+ private:
+  QString fault_;
+};
+
+// The component's installation on the workstation (system path, mapped under QEL_ROOT).
+inline const QString CashReceipt_ClientLibrary =
+    QStringLiteral("C:\\Qel\\interface\\CashReceipt\\CashReceipt_Client.dll");
+
+// Writes the simulator's mark at CashReceipt_ClientLibrary (a file already there is kept); true when
+// the file is there afterwards. IsSimInstall: whether the file there is that mark.
+bool CashReceipt_SimInstall();
+bool CashReceipt_IsSimInstall();
+
 inline bool CashReceipt_SimCreateFails = false;
 
-// Creates the component for one request; nullptr when it cannot be created. The factory, when set,
-// takes the simulator's place (a test's or the installed component's).
+// Creates the component for one request: the factory's when set (a test's), else the simulator for
+// the demo's mark, else CashReceiptAbsent naming what is missing; nullptr when the simulator's
+// creation fails (CashReceipt_SimCreateFails).
 std::unique_ptr<CashReceiptClient> CashReceipt_Create();
 inline std::function<std::unique_ptr<CashReceiptClient>()> CashReceipt_Factory;
 

@@ -21,6 +21,7 @@
 #include "platform/db/database.h"
 #include "platform/io/relay_fake.h"
 #include "platform/outside/cash_receipt_client.h"
+#include "tests/support/cash_receipt_sim.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/codepage.h"
@@ -69,8 +70,7 @@ class CashReceiptTest : public ::testing::Test {
     DbError e;
     ASSERT_TRUE(Schema_Create(SchemaFamily::Person, Setup_Ary(26), &e)) << e.text.toStdString();
     Insert_Row(Setup_Ary(26) + ".mdb", "person", {{"code", "100"}, {"nm", "김환자"}, {"Id", kId}});
-    CashReceiptSim::Reset();
-    CashReceipt_SimCreateFails = false;
+    ASSERT_TRUE(CashReceiptSim_Install());
     script_ = std::make_unique<Dialog_Script>();
   }
   void TearDown() override {

@@ -20,6 +20,7 @@
 #include "platform/db/database.h"
 #include "platform/io/relay_fake.h"
 #include "platform/outside/cash_receipt_client.h"
+#include "tests/support/cash_receipt_sim.h"
 #include "platform/ui/dialogs.h"
 #include "platform/win/clock.h"
 #include "platform/win/path_local.h"
@@ -52,7 +53,7 @@ class CashReceiptTrade : public ::testing::Test {
     auto db = Database::Open(Payment_DbPath(), Database::Create);
     ASSERT_TRUE(db);
     ASSERT_TRUE(Schema_CreateLayoutTable(*db, "payment", Payment_Layout, {"code"}));
-    CashReceiptSim::Reset();
+    ASSERT_TRUE(CashReceiptSim_Install());
   }
   void TearDown() override {
     script_.reset();

@@ -1,6 +1,7 @@
 // The cash-receipt window (frmPayment) with the client component's simulator, the batch list of a
 // fixture day, the month's results table, and the ledger's receipt saving with its approval.
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -20,11 +21,14 @@
 #include "desk/cashreceipt/payment_records.h"
 #include "desk/cashreceipt/relay_channel.h"
 #include "desk/ledger/frm_list.h"
+#include "platform/db/database.h"
 #include "platform/io/relay_fake.h"
 #include "platform/outside/cash_receipt_client.h"
+#include "tests/support/cash_receipt_sim.h"
 #include "platform/print/page_printer.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
+#include "platform/win/path_local.h"
 #include "reception/reception_globals.h"
 #include "reception/reception_hooks.h"
 #include "reception/relay_reply.h"
@@ -32,6 +36,7 @@
 #include "tests/support/grid_mouse.h"
 #include "tests/support/paper_oracle.h"
 #include "tests/support/print_check.h"
+#include "tests/support/typing.h"
 
 namespace qel::test {
 
@@ -51,8 +56,7 @@ class CashWindowTest : public LedgerTest {
     ASSERT_TRUE(Schema_Create(SchemaFamily::Person, Setup_Ary(26), &e)) << e.text.toStdString();
     Insert_Row(Setup_Ary(26) + ".mdb", "person", {{"code", "100"}, {"nm", "김환자"}, {"Id", kId100}});
     Insert_Row(Setup_Ary(26) + ".mdb", "person", {{"code", "200"}, {"nm", "이환자"}, {"Id", kId200}});
-    CashReceiptSim::Reset();
-    CashReceipt_SimCreateFails = false;
+    ASSERT_TRUE(CashReceiptSim_Install());
     CardPanel_On = false;
     grid_.SetMaxCols(8);
     grid_.SetMaxRows(40);
@@ -186,6 +190,104 @@ TEST_F(CashWindowTest, NewRStoresTheTypedNumberAsChartNumberAndTouchesNeitherGri
   EXPECT_EQ(Pay("SELECT TradePrice FROM payment").toInt(), 12000);
   EXPECT_EQ(grid_.GetText(23, 8), "");
   EXPECT_EQ(Rcpt("SELECT trim(coalesce(paykey, '')) FROM Incmnh").toString(), "");
+}
+
+// The component at its installation path: the demo's mark gives the simulator; none there, or a
+// component this build cannot call, is told on the panel naming the path, and nothing is stored or
+// cancelled. The cashier types into the window and presses its buttons.
+TEST_F(CashWindowTest, TheComponentIsTheInstalledOneAndAMissingOneIsToldStoringNothing) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: nothing at the path; "": the simulator's mark
+    const char* told;
+  };
+  const Case cases[] = {
+      {"demo mark", "", nullptr},
+      {"none installed", nullptr, "현금영수증 클라이언트가 설치되어 있지 않습니다."},
+      {"firm's own component", "MZ\x90\x00", "설치된 현금영수증 클라이언트를 이 프로그램에서 호출할 수 없습니다."},
+  };
+  const QString local = Path_Local(CashReceipt_ClientLibrary);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(local);
+    if (c.file && !*c.file) ASSERT_TRUE(CashReceiptSim_Install());
+    if (c.file && *c.file) {
+      QFile f(local);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.file);
+    }
+    CashReceiptSim::Reset();
+    auto db = Database::Open(PaymentFile(), Database::ReadWrite);
+    ASSERT_TRUE(db && db->Exec("DELETE FROM payment"));
+    db.reset();
+    Stored(kId100, kToday, "", "40009999", kId100, 8000, "261217");
+
+    // a typed approval: number, Enter, amount, Enter, and the approve button by its key
+    {
+      frmPayment w(host_);
+      w.Job.RC_Gubun = "newR";
+      w.Job.YMD = kToday;
+      QString panel;
+      Dialog_Script s;
+      s.Modal([&](QWidget* shown) {
+        auto* p = static_cast<frmPayment*>(shown);
+        p->activateWindow();
+        QApplication::setActiveWindow(p);
+        p->txtPayment[2]->setFocus();
+        Type_Keys(kId200);
+        Type_Key(Qt::Key_Return);
+        Type_Keys("12000");
+        Type_Key(Qt::Key_Return);
+        EXPECT_EQ(Focus_Name(), p->Command5->objectName());
+        Type_Key(Qt::Key_Space);
+        panel = p->SSPanel1->text();
+        p->close();
+      });
+      Show_Modal(&w);
+      if (!c.told) {
+        EXPECT_TRUE(w.Job.rrlt);
+        EXPECT_EQ(CashReceiptSim::Calls().size(), 1u);
+        EXPECT_EQ(Pay("SELECT TradePrice FROM payment WHERE trim(code) = ?", {kId200}).toInt(), 12000);
+      } else {
+        EXPECT_FALSE(w.Job.rrlt);
+        EXPECT_TRUE(CashReceiptSim::Calls().empty());
+        EXPECT_TRUE(panel.contains(c.told)) << panel.toStdString();
+        EXPECT_TRUE(panel.contains(CashReceipt_ClientLibrary)) << panel.toStdString();
+        EXPECT_EQ(Pay("SELECT count(*) FROM payment WHERE trim(code) = ?", {kId200}).toInt(), 0);
+      }
+    }
+    // a typed cancellation of the stored approval: number, Enter finds it, the cancel button clicked
+    {
+      frmPayment w(host_);
+      w.Job.RC_Gubun = "newC";
+      w.Job.YMD = kToday;
+      QString panel;
+      Dialog_Script s;
+      s.Modal([&](QWidget* shown) {
+        auto* p = static_cast<frmPayment*>(shown);
+        p->activateWindow();
+        QApplication::setActiveWindow(p);
+        p->txtPayment[0]->setFocus();
+        Type_Keys(kId100);
+        Type_Key(Qt::Key_Return);
+        EXPECT_EQ(p->txtPayment[1]->text(), "40009999");
+        QTest::mouseClick(p->Command3, Qt::LeftButton);
+        panel = p->SSPanel1->text();
+        p->close();
+      });
+      Show_Modal(&w);
+      const int kept = Pay("SELECT count(*) FROM payment WHERE Approvalno = '40009999'").toInt();
+      if (!c.told) {
+        EXPECT_TRUE(w.Job.crlt);
+        EXPECT_EQ(kept, 0);
+      } else {
+        EXPECT_FALSE(w.Job.crlt);
+        EXPECT_EQ(kept, 1);
+        EXPECT_TRUE(panel.contains(c.told)) << panel.toStdString();
+        EXPECT_TRUE(panel.contains(CashReceipt_ClientLibrary)) << panel.toStdString();
+      }
+    }
+  }
 }
 
 TEST_F(CashWindowTest, NewCFindsTheHandEnteredApprovalOnEnterAndCancelsIt) {
@@ -502,6 +604,27 @@ TEST_F(PaymentListTest, BatchApprovalDeclinedThenRunWithAFailingRow) {
   EXPECT_EQ(Pay("SELECT trim(coalesce(HNo, '')) FROM payment WHERE trim(code) = '300'").toString(), "");
   EXPECT_EQ(Pay("SELECT TradePrice FROM payment WHERE trim(code) = '300'").toInt(), 8000);
   EXPECT_TRUE(script_->Messages().contains("일괄승인 작업완료"));
+}
+
+// Without a component at its path the batch approval sends nothing anywhere: every ticked row keeps
+// its tick and tells what is missing, and no approval is added.
+TEST_F(PaymentListTest, BatchWithoutTheComponentTellsEveryRowAndStoresNothing) {
+  ASSERT_TRUE(QFile::remove(Path_Local(CashReceipt_ClientLibrary)));
+  const int stored = Pay("SELECT count(*) FROM payment").toInt();
+  script_->Answer(vbYes);
+  Open([&](frmPaymentList& w) {
+    Spread& g = *w.SpPaymentList;
+    w.OptApproval_Click(0);
+    ASSERT_GE(g.MaxRows(), 3);
+    w.CmdExecute_Click(1);
+    EXPECT_TRUE(CashReceiptSim::Calls().empty());
+    for (int row = 2; row <= g.MaxRows(); ++row) {
+      if (g.GetText(row, 2) != "1") continue;
+      EXPECT_EQ(g.GetText(row, 13), "클라이언트 없음") << row;
+      EXPECT_EQ(g.GetText(row, 14), "") << row;
+    }
+  });
+  EXPECT_EQ(Pay("SELECT count(*) FROM payment").toInt(), stored);
 }
 
 TEST_F(PaymentListTest, StoredConditionsAndTheLoadsRetries) {

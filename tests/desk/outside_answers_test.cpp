@@ -19,6 +19,7 @@
 #include "desk/prescription/pds_message.h"
 #include "platform/io/relay_fake.h"
 #include "platform/outside/cash_receipt_client.h"
+#include "tests/support/cash_receipt_sim.h"
 #include "platform/win/codepage.h"
 #include "reception/relay_reply.h"
 #include "tests/desk/card_fixture.h"
@@ -302,7 +303,7 @@ class CashAnswers : public CardTest {
     CardTest::SetUp();
     Setup_Ary(249) = "C:\\QEL\\DB\\YSDB1";
     Setup_Ary(475) = "1234567890";
-    CashReceiptSim::Reset();
+    ASSERT_TRUE(CashReceiptSim_Install());
   }
   void TearDown() override {
     CashReceipt_Factory = nullptr;

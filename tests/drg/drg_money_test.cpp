@@ -23,6 +23,7 @@
 #include "desk/cashreceipt/frm_payment.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "platform/outside/cash_receipt_client.h"
+#include "tests/support/cash_receipt_sim.h"
 #include "reception/card_nhic_handover.h"
 #include "drg/drg_setup.h"
 #include "drg/frm_drg.h"
@@ -1111,7 +1112,7 @@ class DrgCash : public DrgReceipt {
     auto db = Database::Open("C:\\QEL\\DB\\payment.mdb", Database::Create);
     ASSERT_TRUE(db);
     Schema_CreateLayoutTable(*db, "payment", Payment_Layout, {"code"});
-    CashReceiptSim::Reset();
+    ASSERT_TRUE(CashReceiptSim_Install());
     w_ = Bill();
     w_->Check5->setChecked(true);
   }

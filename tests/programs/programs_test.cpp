@@ -17,6 +17,7 @@
 #include "core/text_width.h"
 #include "platform/db/database.h"
 #include "platform/outside/capture_program.h"
+#include "platform/outside/cash_receipt_client.h"
 #include "platform/outside/eligibility_program.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/spread.h"
@@ -323,6 +324,17 @@ TEST_F(DemoClinic, ProgramsStartedByPathAreInstalled) {
   for (const char* name : {"qel_ask", "qeltable", "tarv_eye", "qel_ask_200803", "qel_rer3_200803"})
     EXPECT_TRUE(started.contains(name)) << name;
   EXPECT_TRUE(Elig_IsSimInstall(Nhic_Program));
+}
+
+// The demo's cash-receipt client component is the simulator's mark at the component's path, so the
+// cash-receipt window's requests are answered there; the mark's file is the only thing that chooses it.
+TEST_F(DemoClinic, TheCashReceiptComponentIsTheSimulatorsMark) {
+  DemoSettings s(dir_->path());
+  ASSERT_TRUE(QFileInfo(Path_Local(CashReceipt_ClientLibrary)).isFile());
+  EXPECT_TRUE(CashReceipt_IsSimInstall());
+  auto client = CashReceipt_Create();
+  ASSERT_TRUE(client);
+  EXPECT_TRUE(client->Fault().isEmpty()) << client->Fault().toStdString();
 }
 
 // The immunization registry's login is there for its simulator, the password sealed, never in the clear.

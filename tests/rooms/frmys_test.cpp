@@ -17,6 +17,7 @@
 #include "desk/cashreceipt/frm_payment.h"
 #include "desk/cashreceipt/payment_records.h"
 #include "platform/outside/cash_receipt_client.h"
+#include "tests/support/cash_receipt_sim.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "platform/ui/vb_keys.h"
@@ -59,8 +60,7 @@ class YsTest : public LedgerTest {
     Insert_Row(Setup_Ary(26) + ".mdb", "person", {{"code", "100"}, {"nm", "김환자"}, {"Id", kId}});
     ReceiptFile();
     PaymentFile();
-    CashReceiptSim::Reset();
-    CashReceipt_SimCreateFails = false;
+    ASSERT_TRUE(CashReceiptSim_Install());
     CardPanel_On = true;
   }
   void TearDown() override {
