@@ -19,6 +19,7 @@
 #include "rooms/ys_print.h"
 #include "rooms/ys_receipt.h"
 #include "tests/desk/ledger_fixture.h"
+#include "tests/support/cash_receipt_sim.h"
 #include "tests/support/grid_mouse.h"
 #include "tests/support/paper_oracle.h"
 
@@ -43,7 +44,7 @@ class YsPaperTest : public LedgerTest {
     Insert_Row(Setup_Ary(26) + ".mdb", "person", {{"code", "100"}, {"nm", "김환자"}, {"Id", "8001011234567"}});
     ReceiptFile();
     PaymentFile();
-    CashReceiptSim::Reset();
+    ASSERT_TRUE(CashReceiptSim_Install());
     CashReceipt_SimCreateFails = false;
     CardPanel_On = false;
     Setup_Ary(46) = Db_Misu;
