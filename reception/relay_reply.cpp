@@ -55,14 +55,6 @@ QList<Unanswered> unanswered;        // commands whose wait ended without an ans
 QList<RelayLateAnswer> lateAnswers;  // told this run
 QStringList usedSerials;
 
-qint64 Now_Ms() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  return clock.elapsed();
-}
 
 QString Serial_Of(const QStringList& fields) { return Trim(fields.value(8)).toLower(); }
 
@@ -88,7 +80,7 @@ void Relay_RequestSent(const QStringList& fields) {
 }
 bool Relay_Awaited() { return awaited; }
 void Relay_ReplyTaken() {
-  if (awaited && !awaitedFields.isEmpty()) unanswered << Unanswered{awaitedFields, Now_Ms()};
+  if (awaited && !awaitedFields.isEmpty()) unanswered << Unanswered{awaitedFields, Relay_NowMs()};
   while (unanswered.size() > 50) unanswered.removeFirst();
   awaited = false;
   awaitedFields.clear();
@@ -165,7 +157,7 @@ bool Relay_TakeReply(const QNetworkDatagram& datagram, QString& holder) {
   }
   if (Serial_Shaped(named) || !awaitingCommand) return false;  // another's number, or nothing awaited
   // a relay that names no serial: the answer is the awaited one's only while no earlier one is owed
-  const qint64 now = Now_Ms();
+  const qint64 now = Relay_NowMs();
   while (!unanswered.isEmpty() && now - unanswered.first().endedMs > Relay_OwedMs) unanswered.removeFirst();
   if (unanswered.isEmpty()) {
     holder = text;
@@ -176,6 +168,15 @@ bool Relay_TakeReply(const QNetworkDatagram& datagram, QString& holder) {
   unanswered.removeFirst();
   Tell_Late({QStringList(), text.left(2), text.mid(2, 8)});
   return true;
+}
+
+qint64 Relay_NowMs() {
+  static QElapsedTimer clock = [] {
+    QElapsedTimer t;
+    t.start();
+    return t;
+  }();
+  return clock.elapsed();
 }
 
 }  // namespace qel

@@ -18,6 +18,8 @@ inline quint16 Relay_ReplyPort = 9090;
 // Binds the reply port for this program alone, so that no other process bound to it can take the
 // relay's replies. False after a Korean message naming the port when another program holds it.
 bool Relay_ReplyBind(QUdpSocket& socket);
+// Milliseconds of the monotonic clock the relay's waits are measured by.
+qint64 Relay_NowMs();
 
 // The text a reply leaves for the payment window: the frame "<f1^f2^...^>" split into at most five
 // lower-cased fields; field 2 "live!" gives field 3, "cmd100!" or "cmd200!" with field 4 equal to 1

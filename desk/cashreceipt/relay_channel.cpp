@@ -152,15 +152,6 @@ QString Relay_OwnAddress(const RelayEndpoint& ep) {
   return QStringLiteral("127.0.0.1");
 }
 
-qint64 Relay_NowMs() {
-  static QElapsedTimer clock = [] {
-    QElapsedTimer t;
-    t.start();
-    return t;
-  }();
-  return clock.elapsed();
-}
-
 int32_t Calc_Sec(qint64 startMs) {
   const qint64 unit = std::max(1, Relay_SecondMs);
   return int32_t(Relay_NowMs() / unit - startMs / unit);

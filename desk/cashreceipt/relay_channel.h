@@ -6,9 +6,12 @@
 // past it. A reply is taken only from the relay host and port, only while awaited, only the first;
 // the wait ends the await, so a late reply changes nothing.
 #pragma once
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+
+#include "reception/relay_reply.h"
 
 namespace qel {
 
@@ -24,8 +27,7 @@ QByteArray Relay_Frame(const QStringList& fields);
 // host is a loopback address, else Local_IP, else this machine's first IPv4 address.
 QString Relay_OwnAddress(const RelayEndpoint& ep);
 
-// Milliseconds of the monotonic clock, and the second boundaries crossed since start.
-qint64 Relay_NowMs();
+// The second boundaries crossed since start (of the relay's clock, `Relay_NowMs`).
 int32_t Calc_Sec(qint64 startMs);
 // Waits until the holder is not empty or more than seconds (0 counts as 1) have passed, letting the
 // socket's arrival event run; then ends the await.
