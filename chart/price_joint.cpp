@@ -11,6 +11,8 @@
 #include "chart/frmchart.h"
 #include "chart/open_patient.h"
 #include "chart/visit_save.h"
+#include "core/settings.h"
+#include "core/text_width.h"
 #include "desk/prescription/frm_slipyb.h"
 #include "desk/settlement/frm_price.h"
 #include "desk/settlement/price_chart.h"
@@ -20,15 +22,29 @@
 #include "platform/ui/spread.h"
 #include "platform/ui/spread_view.h"
 #include "reception/mask_edit.h"
+#include "reception/side_records.h"
 #include "reception/visit_register.h"
 
 namespace qel {
 
 namespace {
 int16_t Box_Index(QComboBox* box) { return box ? int16_t(box->currentIndex()) : int16_t(0); }
+
+// The payment history read again from the visit list: what the settlement counts as received must be
+// what the rows hold now, not what they held when the visit opened (a settlement of this visit since,
+// at this desk or another, is not asked for once more).
+void PayHistory_Reload(frmchart& w) {
+  const QString chartNo = Trim(w.ChtMask[0]->Text());
+  if (chartNo.isEmpty() || !w.PersonSpread[4]) return;
+  // the visit list reader leaves Db_List on the year it read last; the global keeps its meaning
+  const QString keep = Db_List;
+  VisitPay_History_Load(*w.PersonSpread[4], chartNo, false, !Visits_ShowAll);
+  Db_List = keep;
+}
 }  // namespace
 
 void PriceChart_Fill(frmchart& w, PriceChart& pc) {
+  PayHistory_Reload(w);
   pc.ChartNo = w.ChtMask[0]->text().trimmed();
   pc.VisitDate = w.ChtMask[1]->text();
   pc.Name = w.Text1->text();

@@ -9,10 +9,12 @@
 
 #include "chart/command_bar.h"
 #include "chart/order_grid.h"
+#include "chart/price_joint.h"
 #include "chart/visit_save.h"
 #include "core/records/chart_records.h"
 #include "core/records/person_records.h"
 #include "core/text_width.h"
+#include "desk/settlement/frm_price.h"
 #include "platform/db/database.h"
 #include "platform/ui/spread.h"
 #include "platform/ui/vb_keys.h"
@@ -142,6 +144,38 @@ TEST_F(VisitListAmounts, ASettledVisitSavedAgainHoldsItsNewAmountsAndTheRestToCo
   ASSERT_TRUE(db);
   const qlonglong left = db->Scalar("SELECT sum(" + Misu_LeftSql() + ") FROM list WHERE code = '1'").toLongLong();
   EXPECT_EQ(left, std::max<qlonglong>(0, s[3] - kListPaid));
+}
+
+// The visit stays open while the rest it owes is taken (by this desk's settlement or at the reception);
+// saved again, its settlement counts what the row holds as received now, not what the chart read when
+// it opened, so the rest is not asked once more.
+TEST_F(VisitListAmounts, ASettlementAfterTheRestWasTakenAsksOnlyWhatTheRowStillOwes) {
+  Settled_Patients(1);
+  Open_Visit(1);
+  ASSERT_TRUE(Save_Visit({"AA254", "640001"}));
+  const qlonglong share = Stored(1)[3];
+  ASSERT_NE(share, kListPaid) << "the new orders change the share";
+  {
+    auto db = Database::Open(VisitList_Path("2026"), Database::ReadWrite);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE(db->Exec("UPDATE list SET SPrice = BPrice, sw1 = 9 WHERE Key = ?", {kListDay + "1"}));
+  }
+  PriceChart_Install();
+  int64_t paid = -1, due = -1;
+  QString asked;
+  script_->Modal([&](QWidget* win) {
+    auto* price = qobject_cast<frmPrice*>(win);
+    ASSERT_NE(price, nullptr);
+    price->Form_Activate();
+    paid = price->Paid;
+    due = price->AmountDue;
+    asked = Trim(price->InPriceSpread->GetText(5, 2));
+  });
+  w_->Visit_Dirty = true;
+  w_->ChtComSpread_ButtonClicked(8, 1, 0);
+  EXPECT_EQ(paid, share);
+  EXPECT_EQ(asked, QString::number(std::max<int64_t>(0, due - share)));
+  EXPECT_EQ(Stored(1)[4], share) << "closing the window takes nothing";
 }
 
 // The save killed again and again between its write and the settlement: every visit's page and row agree.
