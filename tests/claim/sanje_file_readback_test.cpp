@@ -202,6 +202,30 @@ TEST_F(SanjeFileReadBack, AGoodRunReadsBackAndDamagedCopiesAreToldByField) {
   EXPECT_EQ(toldRight, int(std::size(cases)));
 }
 
+// Sub-kind 2 (산재후유증상) names its groups .S3x and .S4x and its claim numbers "yymmA...": read back
+// the same, a good run done.
+TEST_F(SanjeFileReadBack, SubKindTwoFilesReadBackByTheirGroups) {
+  Sanje_SubKind = 2;
+  Ask_Main(*w_, 8, 4, 12, 13, 14, 15);
+  ASSERT_TRUE(Message().startsWith("완료!")) << Message().toStdString();
+  const QStringList files = Files();
+  ASSERT_FALSE(files.isEmpty());
+  std::map<int, QStringList> groups;
+  for (const QString& n : files) {
+    const QChar d = n.at(n.size() - 2);
+    EXPECT_TRUE(d == '3' || d == '4') << n.toStdString();
+    groups[ClaimFile_SanjeGroupOfName(n)] << Folder() + "/" + n;
+  }
+  EXPECT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups.count(0), 0u);
+  for (const auto& [g, paths] : groups) {
+    QStringList wrong;
+    QString error;
+    ASSERT_TRUE(ClaimFile_CheckSanje(paths, g, Ask_WorkDb, *w_->ChoSpread(8), {}, &wrong, &error)) << error.toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join('\n').toStdString();
+  }
+}
+
 // The header's claimed sums are kept apart from the statement records as the run goes: a group total
 // that drifts from its records (here by 500 after the second statement) is told naming the header
 // file and field, the run takes its files away and never says "완료!".
