@@ -374,9 +374,25 @@ QString Ask_MonthVerdict(const QString& yymm, const QString& workDb, Spread* lis
 
 QString Ask_FilesVerdict(const QString& workDb, Spread* list, const std::set<int>& skip) {
   const ClaimOutputState& o = Ask_Output;
-  if (!list || o.files.sanje || o.files.Psychiatric()) return {};
+  if (!list || o.files.Psychiatric()) return {};
   const QString folder = ClaimFiles_Folder(o.files);
   QStringList lines;
+  if (o.files.edi && o.files.sanje) {
+    // a group is its header file and the files of its statements' records, read as one
+    std::map<int, QStringList> groups;
+    for (const QString& name : o.written) {
+      const int group = ClaimFile_SanjeGroupOfName(name);
+      if (group > 0 && !folder.isEmpty()) groups[group] << folder + QLatin1Char('/') + name;
+    }
+    for (const auto& [group, paths] : groups) {
+      QStringList wrong;
+      QString error;
+      if (!ClaimFile_CheckSanje(paths, group, workDb, *list, skip, &wrong, &error))
+        lines << QStringLiteral("청구 파일을 다시 읽어 확인하지 못했습니다.\n") + error;
+      else
+        lines << wrong;
+    }
+  }
   if (!o.files.edi) {
     // a diskette group is its first file and the continuations written after it, read as one
     std::map<int, QStringList> groups;
@@ -393,7 +409,7 @@ QString Ask_FilesVerdict(const QString& workDb, Spread* list, const std::set<int
         lines << wrong;
     }
   }
-  for (const QString& name : o.files.edi ? o.written : QStringList()) {
+  for (const QString& name : o.files.edi && !o.files.sanje ? o.written : QStringList()) {
     const int group = ClaimFile_EdiGroupOfName(name);
     if (group == 0 || folder.isEmpty()) continue;
     QStringList wrong;

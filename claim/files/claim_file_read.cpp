@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "claim/files/claim_files.h"
@@ -50,6 +52,8 @@ struct Read_Kind {
   int markAt;       // 0-based byte of the record kind
   int serialAt;     // 0-based byte of the statement serial (5 digits)
   int (*setOfMark)(char);
+  int headerSet = 620;
+  int fixedSet = -1;  // a file of one record kind (the industrial-accident files): every line that set
 };
 
 bool Digits(const QByteArray& b) {
@@ -117,8 +121,10 @@ bool Read_Lines(const QString& path, const Read_Kind& k, ClaimForm form, bool fi
     const int n = i + 1;
     if (b.endsWith('\r')) b.chop(1);
     else if (i < raw.size() - 1) *faults << QStringLiteral("%1번째 줄: 줄바꿈이 CR LF가 아닙니다").arg(n);
-    int set = 620;
-    if (n > 1 || !first) {
+    int set = k.headerSet;
+    if (k.fixedSet >= 0) {
+      set = k.fixedSet;
+    } else if (n > 1 || !first) {
       set = b.size() > k.markAt ? k.setOfMark(b.at(k.markAt)) : 0;
       if (!set) {
         *faults << QStringLiteral("%1번째 줄: 내역구분 \"%2\"을 알 수 없습니다 (%3바이트)")
@@ -132,7 +138,7 @@ bool Read_Lines(const QString& path, const Read_Kind& k, ClaimForm form, bool fi
     if (!layout) continue;
     const int width = Claim_RecordWidth(*layout, k.alternative);
     if (b.size() != width) {
-      const QString serial = set != 620 && b.size() >= k.serialAt + 5
+      const QString serial = set != k.headerSet && b.size() >= k.serialAt + 5
                                  ? QStringLiteral(", 명세서 %1").arg(b.mid(k.serialAt, 5).toInt())
                                  : QString();
       *faults << QStringLiteral("%1번째 줄(%2%3): 레코드 길이가 %4바이트입니다 (%5바이트여야 합니다)")
@@ -163,6 +169,10 @@ const Read_Kind kEdiRead{ClaimFamily::Edi, kEdiAlternative, 15, 10, Set_OfMark};
 
 Read_Kind Disk_Read() { return {ClaimFamily::Disk, 0, ClaimFile_DiskKindAt() - 1, 8, DiskSet_OfMark}; }
 
+// An industrial-accident file holds one record kind, named by the last digit of its extension; the
+// statement key is the claim number (8) and the serial.
+Read_Kind Sanje_Read(int set) { return {ClaimFamily::Sanje, 0, 0, 8, nullptr, 0, set}; }
+
 }  // namespace
 
 bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFileLine>* lines, QStringList* faults) {
@@ -172,6 +182,19 @@ bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFil
 bool ClaimFile_ReadDisk(const QString& path, ClaimForm form, bool first, std::vector<ClaimFileLine>* lines,
                         QStringList* faults) {
   return Read_Lines(path, Disk_Read(), form, first, lines, faults);
+}
+
+bool ClaimFile_ReadSanje(const QString& path, int set, std::vector<ClaimFileLine>* lines, QStringList* faults) {
+  return Read_Lines(path, Sanje_Read(set), Claim_FormOfBuild(), true, lines, faults);
+}
+
+int ClaimFile_SanjeGroupOfName(const QString& name, int* set) {
+  const QString ext = name.right(4).toUpper();
+  if (ext.size() != 4 || ext[0] != QLatin1Char('.') || ext[1] != QLatin1Char('S')) return 0;
+  const int d = ext[2].digitValue(), r = ext[3].digitValue();
+  if (d < 1 || d > 4 || r < 0 || r > 4) return 0;
+  if (set) *set = r;
+  return d == 1 || d == 3 ? 1 : 2;
 }
 
 int ClaimFile_DiskGroupOfName(const QString& name) {
@@ -191,6 +214,9 @@ namespace {
 struct Check_Kind {
   bool disk = false;
   const char* countField;  // the header's statement count
+  bool sanje = false;      // the industrial-accident files: each record kind a file of its own
+  int headerSet = 620, generalSet = 621;
+  const char* instField = nullptr;  // the institution code every statement record repeats
 };
 
 // Holds the lines of a group's file (or files, each line naming its own) against the claim database.
@@ -214,20 +240,21 @@ bool Check_Lines(const Check_Kind& k, const std::vector<ClaimFileLine>& lines, c
   std::map<int, Expected> expected;
   ClaimFilesRun run;
   run.edi = !k.disk;
-  run.kind = psychiatric ? 9 : 0;
+  run.sanje = k.sanje;
+  run.kind = k.sanje ? 6 : psychiatric ? 9 : 0;
   for (int r = 1; r <= list.MaxRows(); ++r) {
     if (Trim(list.GetText(r, 11)).isEmpty()) break;  // the run ends at the first row without visit days
     const QString key = Trim(list.GetText(r, 49));
     const QString cat = Left(Trim(list.GetText(r, 3)), 2);
     if (key.isEmpty() || skip.count(r) || !ClaimFile_GroupWritten(cat, run)) continue;
     if (ClaimFile_Group(cat, !k.disk, psychiatric, 0) != group) continue;
-    // the diskette writer numbers a statement by its row header, else by its row
+    // the diskette and industrial-accident writers number a statement by its row header, else by its row
     int serial = r;
-    if (k.disk) {
+    if (k.disk || k.sanje) {
       const int header = int(Val(Trim(list.GetText(r, 0))));
       if (header > 0) serial = header;
     }
-    expected[serial] = Expected{key, Trim(list.GetText(r, 4)), Edi_IsOutpatient(cat)};
+    expected[serial] = Expected{key, Trim(list.GetText(r, 4)), k.sanje ? cat == QLatin1String("81") : Edi_IsOutpatient(cat)};
   }
 
   auto fileOf = [&](const ClaimFileLine& l) { return l.file.isEmpty() ? name : l.file; };
@@ -240,22 +267,24 @@ bool Check_Lines(const Check_Kind& k, const std::vector<ClaimFileLine>& lines, c
   // the header's 장애인의료비: the statements' fund and for EDI outpatients the deduction too; a diskette
   // header counts the deduction of every statement
   double disabled = 0;
+  // the industrial-accident header counts and sums its inpatient and outpatient statements apart
+  qint64 sanjeCount[2] = {}, sanjeClaim[2] = {};
   int serial = 0;
   for (const ClaimFileLine& l : lines) {
     const QString file = fileOf(l);
     const QString title = QString::fromUtf8(l.layout->title);
-    if (l.layout->set == 620) {
+    if (l.layout->set == k.headerSet) {
       header = &l;
       claimNo = ClaimFile_Field(l, "청구번호");
-      inst = ClaimFile_Field(l, "요양기관기호");
+      if (k.instField) inst = ClaimFile_Field(l, k.instField);
       continue;
     }
     if (k.disk && end)
       *wrong << file + QStringLiteral(" %1번째 줄(%2): EOF 레코드 뒤에 있습니다").arg(l.line).arg(title);
-    if (k.disk && !inst.isEmpty() && ClaimFile_Field(l, "요양기관기호") != inst)
-      *wrong << file + QStringLiteral(" %1번째 줄(%2) 요양기관기호: %3, 청구서 %4")
+    if (k.instField && !inst.isEmpty() && Has_Field(*l.layout, k.instField) && ClaimFile_Field(l, k.instField) != inst)
+      *wrong << file + QStringLiteral(" %1번째 줄(%2) %3: %4, 청구서 %5")
                            .arg(l.line)
-                           .arg(title, ClaimFile_Field(l, "요양기관기호"), inst);
+                           .arg(title, QString::fromUtf8(k.instField), ClaimFile_Field(l, k.instField), inst);
     if (k.disk && l.layout->set == 625) {
       if (end) *wrong << file + QStringLiteral(" %1번째 줄: EOF 레코드가 두 번 있습니다").arg(l.line);
       end = &l;
@@ -269,8 +298,12 @@ bool Check_Lines(const Check_Kind& k, const std::vector<ClaimFileLine>& lines, c
     const int s = int(Val(ClaimFile_Field(l, "명세서일련번호")));
     if (no != claimNo)
       *wrong << file + QStringLiteral(" %1번째 줄(%2, 명세서 %3) 청구번호: %4, 청구서 %5").arg(l.line).arg(title).arg(s).arg(no, claimNo);
-    if (l.layout->set != 621) {
-      if (s != serial)
+    if (l.layout->set != k.generalSet) {
+      // an industrial-accident record of another kind is in a file of its own, after every general record
+      if (k.sanje) {
+        if (!inFile.count(s))
+          *wrong << file + QStringLiteral(" %1번째 줄(%2) 명세서일련번호: %3, 일반내역에 없는 명세서입니다").arg(l.line).arg(title).arg(s);
+      } else if (s != serial)
         *wrong << file + QStringLiteral(" %1번째 줄(%2) 명세서일련번호: %3, 앞의 일반내역은 명세서 %4").arg(l.line).arg(title).arg(s).arg(serial);
       continue;
     }
@@ -286,6 +319,11 @@ bool Check_Lines(const Check_Kind& k, const std::vector<ClaimFileLine>& lines, c
     qint64 v[5] = {};
     for (int i = 0; i < 5; ++i)
       if (Amount(l, kSums[i], &v[i], who, wrong)) sums[i] += v[i];
+    if (k.sanje) {
+      const int out = e != expected.end() ? e->second.outpatient : group == 2;
+      ++sanjeCount[out];
+      sanjeClaim[out] += v[3];
+    }
     if (e == expected.end()) {
       *wrong << who + QStringLiteral(": 청구자료의 이 파일 명세서가 아닙니다");
       continue;
@@ -349,6 +387,23 @@ bool Check_Lines(const Check_Kind& k, const std::vector<ClaimFileLine>& lines, c
     if (Amount(*header, kSums[i], &h, hwho, wrong) && h != sums[i])
       *wrong << hwho + QStringLiteral(" %1: %2, 명세서의 합 %3").arg(QString::fromUtf8(kSums[i])).arg(h).arg(sums[i]);
   }
+  if (k.sanje) {
+    const struct {
+      const char* field;
+      qint64 records;
+    } heads[] = {
+        {"입원건수", sanjeCount[0]},
+        {"통원건수", sanjeCount[1]},
+        {"청구액계", sanjeClaim[0] + sanjeClaim[1]},
+        {"입원청구액", sanjeClaim[0]},
+        {"통원청구액", sanjeClaim[1]},
+    };
+    for (const auto& p : heads) {
+      qint64 h = 0;
+      if (Amount(*header, p.field, &h, hwho, wrong) && h != p.records)
+        *wrong << hwho + QStringLiteral(" %1: %2, 명세서의 합 %3").arg(QString::fromUtf8(p.field)).arg(h).arg(p.records);
+    }
+  }
   qint64 h = 0;
   if (Amount(*header, "장애인의료비", &h, hwho, wrong) && QString::number(h) != Money(disabled))
     *wrong << hwho + QStringLiteral(" 장애인의료비: %1, 청구자료의 합 %2").arg(h).arg(Money(disabled));
@@ -371,15 +426,19 @@ bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const 
   return Check_Lines({false, "건수"}, lines, name, group, psychiatric, workDb, list, skip, wrong, error);
 }
 
-bool ClaimFile_CheckDisk(const QStringList& paths, int group, const QString& workDb, Spread& list,
-                         const std::set<int>& skip, QStringList* wrong, QString* error) {
-  std::vector<ClaimFileLine> all;
+namespace {
+
+// Reads the files of a group in order into one list, each line naming its file; the faults of a file
+// told under its name. False (with the reason) when a file cannot be read.
+bool Read_Files(const QStringList& paths,
+                const std::function<bool(int, const QString&, std::vector<ClaimFileLine>*, QStringList*)>& read,
+                std::vector<ClaimFileLine>* all, QStringList* wrong, QString* error) {
   bool faulty = false;
   for (int i = 0; i < paths.size(); ++i) {
     const QString name = QFileInfo(paths[i]).fileName();
     std::vector<ClaimFileLine> lines;
     QStringList faults;
-    if (!ClaimFile_ReadDisk(paths[i], Claim_FormOfBuild(), i == 0, &lines, &faults)) {
+    if (!read(i, paths[i], &lines, &faults)) {
       *error = paths[i] + QStringLiteral(": 파일을 읽지 못했습니다");
       return false;
     }
@@ -387,12 +446,47 @@ bool ClaimFile_CheckDisk(const QStringList& paths, int group, const QString& wor
     for (const QString& f : faults) *wrong << name + QStringLiteral(" ") + f;
     for (ClaimFileLine& l : lines) {
       l.file = name;
-      all.push_back(std::move(l));
+      all->push_back(std::move(l));
     }
   }
+  if (all->empty() && !faulty)
+    *wrong << (paths.isEmpty() ? QString() : QFileInfo(paths[0]).fileName()) + QStringLiteral(": 청구서(첫 줄)가 없습니다");
+  return true;
+}
+
+}  // namespace
+
+bool ClaimFile_CheckDisk(const QStringList& paths, int group, const QString& workDb, Spread& list,
+                         const std::set<int>& skip, QStringList* wrong, QString* error) {
+  std::vector<ClaimFileLine> all;
+  const auto read = [](int i, const QString& path, std::vector<ClaimFileLine>* lines, QStringList* faults) {
+    return ClaimFile_ReadDisk(path, Claim_FormOfBuild(), i == 0, lines, faults);
+  };
+  if (!Read_Files(paths, read, &all, wrong, error)) return false;
   const QString first = paths.isEmpty() ? QString() : QFileInfo(paths[0]).fileName();
-  if (all.empty() && !faulty) *wrong << first + QStringLiteral(": 청구서(첫 줄)가 없습니다");
-  return Check_Lines({true, "청구건수"}, all, first, group, false, workDb, list, skip, wrong, error);
+  return Check_Lines({true, "청구건수", false, 620, 621, "요양기관기호"}, all, first, group, false, workDb, list, skip,
+                     wrong, error);
+}
+
+bool ClaimFile_CheckSanje(const QStringList& paths, int group, const QString& workDb, Spread& list,
+                          const std::set<int>& skip, QStringList* wrong, QString* error) {
+  // header, general records, then the records that name a statement of them
+  QStringList ordered = paths;
+  const auto setOf = [](const QString& path) {
+    int set = -1;
+    ClaimFile_SanjeGroupOfName(path, &set);
+    return set;
+  };
+  std::stable_sort(ordered.begin(), ordered.end(), [&](const QString& a, const QString& b) { return setOf(a) < setOf(b); });
+  std::vector<ClaimFileLine> all;
+  const auto read = [&](int, const QString& path, std::vector<ClaimFileLine>* lines, QStringList* faults) {
+    return ClaimFile_ReadSanje(path, setOf(path), lines, faults);
+  };
+  if (!Read_Files(ordered, read, &all, wrong, error)) return false;
+  // the header file names the group; without it the first file read
+  const QString first = ordered.isEmpty() ? QString() : QFileInfo(ordered[0]).fileName();
+  return Check_Lines({false, "청구건수계", true, 0, 1, "의료기관코드"}, all, first, group, false, workDb, list, skip,
+                     wrong, error);
 }
 
 }  // namespace qel

@@ -37,6 +37,14 @@ bool ClaimFile_ReadEdi(const QString& path, ClaimForm form, std::vector<ClaimFil
 bool ClaimFile_ReadDisk(const QString& path, ClaimForm form, bool first, std::vector<ClaimFileLine>* lines,
                         QStringList* faults);
 
+// Reads an industrial-accident EDI file: every line a record of `set` (0 the claim header, 1 general,
+// 2 diagnosis, 3 item subtotal, 4 treatment line), the set its extension names (.S10 ... .S44).
+bool ClaimFile_ReadSanje(const QString& path, int set, std::vector<ClaimFileLine>* lines, QStringList* faults);
+
+// The file group (1 inpatient, 2 outpatient) of an industrial-accident EDI file name (.S1r and .S3r,
+// .S2r and .S4r, r the record kind 0 to 4, given in *set); 0 otherwise.
+int ClaimFile_SanjeGroupOfName(const QString& name, int* set = nullptr);
+
 // The text of a field of a line by its name (the first field of that name), trimmed; "" when absent.
 QString ClaimFile_Field(const ClaimFileLine& line, const char* name);
 
@@ -58,5 +66,12 @@ bool ClaimFile_CheckEdi(const QString& path, int group, bool psychiatric, const 
 // ClaimFile_CheckEdi holds an EDI file, and the end record: once, the last line of the last file.
 bool ClaimFile_CheckDisk(const QStringList& paths, int group, const QString& workDb, Spread& list,
                          const std::set<int>& skip, QStringList* wrong, QString* error);
+
+// Holds the industrial-accident EDI files of `group` (its .S?0 to .S?4, any order) as ClaimFile_CheckEdi
+// holds an EDI file: the header's counts and claimed sums of its inpatient and outpatient statements,
+// each general record's claim against its ask_head row, every other record naming a statement of the
+// general records, the claim number and institution code of every record.
+bool ClaimFile_CheckSanje(const QStringList& paths, int group, const QString& workDb, Spread& list,
+                          const std::set<int>& skip, QStringList* wrong, QString* error);
 
 }  // namespace qel
