@@ -377,38 +377,27 @@ QString Ask_FilesVerdict(const QString& workDb, Spread* list, const std::set<int
   if (!list || o.files.Psychiatric()) return {};
   const QString folder = ClaimFiles_Folder(o.files);
   QStringList lines;
-  if (o.files.edi && o.files.sanje) {
-    // a group is its header file and the files of its statements' records, read as one
+  // the run's files read back by groups, each group's files read as one
+  auto checkGroups = [&](const auto& groupOf, const auto& check) {
     std::map<int, QStringList> groups;
     for (const QString& name : o.written) {
-      const int group = ClaimFile_SanjeGroupOfName(name);
+      const int group = groupOf(name);
       if (group > 0 && !folder.isEmpty()) groups[group] << folder + QLatin1Char('/') + name;
     }
     for (const auto& [group, paths] : groups) {
       QStringList wrong;
       QString error;
-      if (!ClaimFile_CheckSanje(paths, group, workDb, *list, skip, &wrong, &error))
+      if (!check(paths, group, workDb, *list, skip, &wrong, &error))
         lines << QStringLiteral("청구 파일을 다시 읽어 확인하지 못했습니다.\n") + error;
       else
         lines << wrong;
     }
-  }
-  if (!o.files.edi) {
-    // a diskette group is its first file and the continuations written after it, read as one
-    std::map<int, QStringList> groups;
-    for (const QString& name : o.written) {
-      const int group = ClaimFile_DiskGroupOfName(name);
-      if (group > 0 && !folder.isEmpty()) groups[group] << folder + QLatin1Char('/') + name;
-    }
-    for (const auto& [group, paths] : groups) {
-      QStringList wrong;
-      QString error;
-      if (!ClaimFile_CheckDisk(paths, group, workDb, *list, skip, &wrong, &error))
-        lines << QStringLiteral("청구 파일을 다시 읽어 확인하지 못했습니다.\n") + error;
-      else
-        lines << wrong;
-    }
-  }
+  };
+  // an industrial-accident group: its header file and the files of its statements' records
+  if (o.files.edi && o.files.sanje)
+    checkGroups([](const QString& name) { return ClaimFile_SanjeGroupOfName(name); }, ClaimFile_CheckSanje);
+  // a diskette group: its first file and the continuations written after it
+  if (!o.files.edi) checkGroups(ClaimFile_DiskGroupOfName, ClaimFile_CheckDisk);
   for (const QString& name : o.files.edi && !o.files.sanje ? o.written : QStringList()) {
     const int group = ClaimFile_EdiGroupOfName(name);
     if (group == 0 || folder.isEmpty()) continue;
