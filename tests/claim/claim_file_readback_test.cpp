@@ -34,25 +34,8 @@ const QString kReadBackMonthDb = QStringLiteral("C:\\QEL\\DB\\ASK0805.mdb");
 QString ReadBack_Chart(int p) { return QString("R%1").arg(p); }
 QString ReadBack_Date(int p) { return QString("200805%1").arg(p + 1, 2, 10, QChar('0')); }
 
-// An insured outpatient visit stored by the chart's own write, with `lines` order lines.
-bool ReadBack_Visit(const QString& chart, const QString& date, int lines) {
-  QStringList codes;
-  for (int i = 0; i < lines; ++i) codes << QStringLiteral("AA254");
-  return ClaimVisit_Write(chart, date, codes);
-}
 
-// Byte offset and width of a field of an EDI record as the layout gives them (-1 when absent).
-std::pair<int, int> ReadBack_FieldAt(int16_t set, const char* name) {
-  const ClaimLayout* l = Claim_Layout(ClaimFamily::Edi, set, Claim_FormOfBuild());
-  int at = 0;
-  for (const ClaimField& f : l->fields) {
-    if (!*f.type) break;
-    const int w = Claim_FieldWidth(f, 1);
-    if (qstrcmp(f.name, name) == 0) return {at, w};
-    at += w;
-  }
-  return {-1, 0};
-}
+std::pair<int, int> ReadBack_FieldAt(int16_t set, const char* name) { return ClaimRecord_FieldAt(ClaimFamily::Edi, set, name, 1); }
 
 class ClaimFileReadBack : public ClaimClinic {
  protected:
@@ -61,7 +44,7 @@ class ClaimFileReadBack : public ClaimClinic {
     ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
     Load();
     QDir().mkpath(Path_Local(Setup_Ary(42)));
-    for (int p = 1; p <= kReadBackVisits; ++p) ASSERT_TRUE(ReadBack_Visit(ReadBack_Chart(p), ReadBack_Date(p), p));
+    for (int p = 1; p <= kReadBackVisits; ++p) ASSERT_TRUE(ClaimVisit_Lines(ReadBack_Chart(p), ReadBack_Date(p), p));
   }
   void TearDown() override {
     Visit_Claim = VisitClaimAmounts{};

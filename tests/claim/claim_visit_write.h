@@ -1,11 +1,17 @@
-// An insured outpatient visit of the claim tests stored by the chart's own write: one order line of
-// each code, the claim amounts 14,460 a line with a share of 4,300.
+// What the claim tests share: an insured outpatient visit stored by the chart's own write (one order
+// line of each code, the claim amounts 14,460 a line with a share of 4,300), and where a field of a
+// claim record stands in its file as the layout gives it.
 #pragma once
 
 #include <QStringList>
+#include <utility>
 
 #include "chart/chart_write.h"
+#include "claim/files/record_grids.h"
+#include "claim/files/record_layouts.h"
 #include "core/records/chart_records.h"
+#include "fee/stmt_totals.h"
+#include "fee/visit_record.h"
 #include "platform/ui/spread.h"
 
 namespace qel::test {
@@ -37,6 +43,27 @@ inline bool ClaimVisit_Write(const QString& chart, const QString& date, const QS
   v.jumin = "8001011234567";
   v.dx = &dx;
   return ChtWrite(v);
+}
+
+// A visit of `lines` order lines of the same code.
+inline bool ClaimVisit_Lines(const QString& chart, const QString& date, int lines) {
+  QStringList codes;
+  for (int i = 0; i < lines; ++i) codes << QStringLiteral("AA254");
+  return ClaimVisit_Write(chart, date, codes);
+}
+
+// Byte offset and width of a field of a record of the family's layout (-1 when absent); alternative
+// the width the family's writer takes.
+inline std::pair<int, int> ClaimRecord_FieldAt(ClaimFamily family, int16_t set, const char* name, int alternative) {
+  const ClaimLayout* l = Claim_Layout(family, set, Claim_FormOfBuild());
+  int at = 0;
+  for (const ClaimField& f : l->fields) {
+    if (!*f.type) break;
+    const int w = Claim_FieldWidth(f, alternative);
+    if (qstrcmp(f.name, name) == 0) return {at, w};
+    at += w;
+  }
+  return {-1, 0};
 }
 
 }  // namespace qel::test

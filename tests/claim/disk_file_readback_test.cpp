@@ -43,25 +43,8 @@ const QString kDiskBackMonthDb = QStringLiteral("C:\\QEL\\DB\\ASK0805.mdb");
 QString DiskBack_Chart(int p) { return QString("D%1").arg(p); }
 QString DiskBack_Date(int p) { return QString("200805%1").arg(p + 1, 2, 10, QChar('0')); }
 
-// An insured outpatient visit stored by the chart's own write, with `lines` order lines.
-bool DiskBack_Visit(const QString& chart, const QString& date, int lines) {
-  QStringList codes;
-  for (int i = 0; i < lines; ++i) codes << QStringLiteral("AA254");
-  return ClaimVisit_Write(chart, date, codes);
-}
 
-// Byte offset and width of a field of a diskette record as the layout gives them (-1 when absent).
-std::pair<int, int> DiskBack_FieldAt(int16_t set, const char* name) {
-  const ClaimLayout* l = Claim_Layout(ClaimFamily::Disk, set, Claim_FormOfBuild());
-  int at = 0;
-  for (const ClaimField& f : l->fields) {
-    if (!*f.type) break;
-    const int w = Claim_FieldWidth(f, 0);
-    if (qstrcmp(f.name, name) == 0) return {at, w};
-    at += w;
-  }
-  return {-1, 0};
-}
+std::pair<int, int> DiskBack_FieldAt(int16_t set, const char* name) { return ClaimRecord_FieldAt(ClaimFamily::Disk, set, name, 0); }
 
 bool DiskBack_Put(const QString& path, const QList<QByteArray>& rows) {
   QFile out(path);
@@ -77,7 +60,7 @@ class DiskFileReadBack : public ClaimClinic {
     ASSERT_NO_FATAL_FAILURE(MakeClaimDbs());
     Load();
     QDir().mkpath(Path_Local(Setup_Ary(41)));
-    for (int p = 1; p <= kDiskBackVisits; ++p) ASSERT_TRUE(DiskBack_Visit(DiskBack_Chart(p), DiskBack_Date(p), p));
+    for (int p = 1; p <= kDiskBackVisits; ++p) ASSERT_TRUE(ClaimVisit_Lines(DiskBack_Chart(p), DiskBack_Date(p), p));
     keptInput_ = EdiDetail_Input;
   }
   void TearDown() override {

@@ -21,22 +21,12 @@
 #include "platform/ui/spread.h"
 #include "platform/win/path_local.h"
 #include "tests/claim/claim_clinic.h"
+#include "tests/claim/claim_visit_write.h"
 
 namespace qel::test {
 namespace {
 
-// Byte offset and width of a field of an industrial-accident record.
-std::pair<int, int> SanjeBack_FieldAt(int16_t set, const char* name) {
-  const ClaimLayout* l = Claim_Layout(ClaimFamily::Sanje, set, Claim_FormOfBuild());
-  int at = 0;
-  for (const ClaimField& f : l->fields) {
-    if (!*f.type) break;
-    const int w = Claim_FieldWidth(f, 0);
-    if (qstrcmp(f.name, name) == 0) return {at, w};
-    at += w;
-  }
-  return {-1, 0};
-}
+std::pair<int, int> SanjeBack_FieldAt(int16_t set, const char* name) { return ClaimRecord_FieldAt(ClaimFamily::Sanje, set, name, 0); }
 
 QList<QByteArray> SanjeBack_Rows(const QString& path) {
   QFile f(path);
